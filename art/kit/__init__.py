@@ -1,0 +1,1 @@
+"""What every scene draws with, and the baker that turns drawings into files."""
