@@ -89,7 +89,9 @@ def button(symbol, diameter=72, colour=None, crossed=False):
     mark = shadow(SYMBOLS.get(symbol, symbol), 0, 2.5, 1.2, darken(colour, 0.45), 0.7)
     if crossed:
         mark += line("M-27,-27 L27,27", WHITE, 12) + line("M-27,-27 L27,27", RED, 7)
-    return place(shadow(ring, 0, 2.5, 1.6, opacity=0.4) + face + mark, 0, -diameter / 70, diameter / 117)
+    return place(
+        shadow(ring, 0, 2.5, 1.6, opacity=0.4) + face + mark, 0, -diameter / 70, diameter / 117
+    )
 
 
 def plate(diameter, colour=PINK, selected=False):

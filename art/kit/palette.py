@@ -60,8 +60,9 @@ def darken(colour, amount=0.2):
         hue = 0.72
     elif hue < 0.19:
         hue -= hue * amount * 0.55
-    saturation += (1 - saturation) * amount * min(0.25 + 1.6 * saturation, 0.9)
-    return from_channels(colorsys.hsv_to_rgb(hue, saturation, value * (1 - amount * 0.85)))
+    value *= 1 - amount * min(0.5 + 0.55 * saturation, 0.9)
+    saturation += (1 - saturation) * amount * min(0.3 + 2.4 * saturation, 1)
+    return from_channels(colorsys.hsv_to_rgb(hue, saturation, value))
 
 
 def outline(colour):

@@ -272,7 +272,9 @@ def bottle(x, y, width, height, colour, cap=GOLD, kind="flask", emblem=None):
     neck = half * (0.92 if kind == "jar" else 0.36)
     if kind == "round":
         body = oval(0, top / 2, half, -top / 2)
-        stopper = form(oval(0, (top - height) / 2 - 2, neck * 1.2, (height + top) / 2 - 2), cap, edge)
+        stopper = form(
+            oval(0, (top - height) / 2 - 2, neck * 1.2, (height + top) / 2 - 2), cap, edge
+        )
         stopper += form(box(-neck, top - height * 0.07, 2 * neck, height * 0.12, 2), cap, edge)
     else:
         body = box(-half, top, width, -top, width * 0.26)
