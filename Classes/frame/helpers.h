@@ -1,0 +1,26 @@
+// Short cuts for building and animating a scene.
+#pragma once
+
+#include <string_view>
+
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+
+namespace game {
+
+inline constexpr int kPulseActionTag = 5556;
+
+engine::Sprite& createSprite(engine::Node& parent, std::string_view file, engine::Point position,
+                             int zOrder = 0);
+
+engine::ParticleSystem& AddParticle(engine::Node& parent, std::string_view file,
+                                    engine::Point position, bool stopAtOnce = false,
+                                    bool removeWhenFinished = false, int zOrder = 0);
+
+// Out to the scale `to` and back to the scale `rest`, `secondsEach` each way.
+engine::Action pulse(float secondsEach, float to, float rest = 1);
+
+void ScaleInOutEffectOnce(engine::Node& node);
+void TapSound();
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// A window-sized picture that nodes are drawn into. As a sprite it shows what it holds.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/sprite.h"
+
+namespace engine {
+
+class RenderTarget : public Sprite {
+ public:
+  // Starts out clear.
+  explicit RenderTarget(int pixelsPerUnit = kPixelsPerUnit);
+
+  void clear();
+  // Draws, at once, whatever `painter` adds to the list, usually with `Node::drawTree`.
+  void paint(const std::function<void(DrawList&)>& painter);
+  // Writes a PNG without alpha. Gives the reason if that fails.
+  [[nodiscard]] std::optional<std::string> savePng(const std::filesystem::path& path) const;
+
+ protected:
+  void draw(DrawList& list, const Transform& toWorld) override;
+
+ private:
+  bool blank_ = true;  // A blank target is not worth a window's fill.
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// Keeps time. Each node that has actions or timers has a `Schedule`, and the `Scheduler` steps
+// those of the running nodes: all actions first, then all timers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/action.h"
+
+namespace engine {
+
+inline constexpr int kTicksPerSecond = 60;
+inline constexpr float kTickSeconds = 1.0f / kTicksPerSecond;
+// Durations are written as floats, and 0.1f is a little more than six ticks.
+inline constexpr double kTimeTolerance = 1e-5;
+
+class Scheduler;
+
+class Schedule {
+ public:
+  Schedule(Scheduler& scheduler, Node& node) : scheduler_(scheduler), node_(node) {}
+  Schedule(const Schedule&) = delete;
+  Schedule& operator=(const Schedule&) = delete;
+  ~Schedule();
+
+  void run(const Action& action);
+  void stopAllActions();
+  int actionCount() const;
+  bool runsActionTagged(int tag) const;
+
+  void arm(std::string_view key, float seconds, bool repeats, std::function<void()> callback);
+  void cancelTimer(std::string_view key);
+  void cancelAllTimers();
+  bool hasTimer(std::string_view key) const { return findTimer(key) != nullptr; }
+
+  // Joins the scheduler's list if the node runs and there is something to do.
+  void wake();
+
+ private:
+  friend class Scheduler;
+
+  // Entries that end are only marked, and swept after the tick: their callbacks may be running.
+  struct RunningAction {
+    Playback playback;
+    std::unique_ptr<Motion> motion;
+    double duration;
+    int tag;
+    std::uint64_t startedAt;
+    std::uint64_t ticks = 0;
+  };
+  struct Timer {
+    std::string key;
+    std::function<void()> callback;
+    double interval;
+    double remaining;
+    bool repeats;
+    std::uint64_t armedAt;
+    bool over = false;
+  };
+
+  Timer* findTimer(std::string_view key) const;
+  void stop(RunningAction& action);
+  void stepActions(std::uint64_t now);
+  void stepTimers(std::uint64_t now);
+  // True if anything is left to do.
+  bool sweep();
+
+  Scheduler& scheduler_;
+  Node& node_;
+  std::vector<std::unique_ptr<RunningAction>> actions_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  bool listed_ = false;
+};
+
+class Scheduler {
+ public:
+  // Whatever is started during a tick takes its first step in the next.
+  void tick();
+
+ private:
+  friend class Schedule;
+
+  std::vector<Schedule*> active_;  // A destroyed schedule leaves a null until the next sweep.
+  std::uint64_t now_ = 0;
+};
+
+}  // namespace engine

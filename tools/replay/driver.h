@@ -1,0 +1,83 @@
+// Plays the real game without a display or a sound device, in steps of exactly 1/60 s. The replay
+// tool, the tests and the benchmark all drive the game through it. One exists at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/draw_list.h"
+
+namespace replay {
+
+// One line of the trace, such as {1.5, "effect", {"3", "comb.mp3", "loop"}}.
+struct Event {
+  double time;
+  std::string kind;
+  std::vector<std::string> fields;
+};
+
+using Sighting = engine::DrawList::Sighting;
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<engine::Color> pixels;  // Rows from the top.
+
+  engine::Color at(engine::Point designPoint) const;
+};
+
+struct Options {
+  std::uint64_t seed = 1;
+  int width = 1280;
+  int height = 800;
+  std::filesystem::path assets;  // Found beside the program when empty.
+  std::filesystem::path data;    // A fresh temporary folder when empty.
+  bool draw = false;             // Render every frame.
+  std::string language = "en";
+  std::function<void(const Event&)> onEvent;
+  engine::Application* application = nullptr;  // Launched instead of the game, for engine tests.
+};
+
+class Driver {
+ public:
+  // Launches the game. Throws `std::runtime_error` without assets or OpenGL.
+  explicit Driver(Options options);
+  ~Driver();
+
+  void frame();
+  void wait(double seconds);
+  // Each is one event and then one frame.
+  void down(engine::Point point, int finger = 0);
+  void move(engine::Point point, int finger = 0);
+  void up(engine::Point point, int finger = 0);
+  void loseTouch();
+  void back();
+  void tap(engine::Point point);
+
+  void background();
+  void foreground();
+  void banner(const std::string& text);
+  void resize(int width, int height);
+
+  double time() const;
+  std::filesystem::path dataFolder() const;
+  // Every sprite that would be drawn on screen, back to front.
+  std::vector<Sighting> sprites() const;
+  // The files of the effects that are looping now.
+  std::vector<std::string> loops() const;
+  float musicVolume() const;
+  float effectsVolume() const;
+  Picture picture();
+  bool shot(const std::filesystem::path& file);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace replay
