@@ -87,9 +87,9 @@ def haze(x, y, rx, ry, colour, opacity=0.6):
     return ellipse(x, y, rx, ry, radial(*stops))
 
 
-def _sides(points, widths, offsets):
+def sides(points, widths, offsets, count=None):
     """For each offset (-1 to 1, in half widths), a row of points beside the curve."""
-    count = max(13, 4 * len(points) + 1)
+    count = count or max(13, 4 * len(points) + 1)
     spine = along(points, count)
     rows = [[] for _ in offsets]
     for i, (x, y) in enumerate(spine):
@@ -113,7 +113,7 @@ def _profile(values, amount):
 
 def ribbon(points, widths):
     """The outline of a band along a curve whose width passes evenly through `widths`."""
-    left, right = _sides(points, widths, (-1, 1))
+    left, right = sides(points, widths, (-1, 1))
     return smooth(left + [left[-1], right[-1]] + right[::-1] + [right[0], left[0]], closed=True)
 
 
@@ -130,7 +130,7 @@ def lock(points, width, colour, profile=(0.45, 1, 0.8, 0), shine=(0.15, 0.55), e
     widths = [width * part for part in profile]
     stops = ((0, darken(colour, 0.14)), (0.35, lighten(colour, 0.1)), (1, darken(colour, 0.16)))
     paint = linear(*stops, start=points[0], end=points[-1], absolute=True)
-    dark, light = _sides(points, widths, (0.4, -0.25))
+    dark, light = sides(points, widths, (0.4, -0.25))
     first, last = (round(part * (len(light) - 1)) for part in shine)
     return (
         path(ribbon(points, widths), paint, outline(colour), edge)
