@@ -1,0 +1,226 @@
+"""The main menu: the salon's front room and the play button."""
+
+from art.kit import controls, shapes
+from art.kit.assets import Layer, picture
+from art.kit.palette import (
+    BLUSH,
+    CREAM,
+    GOLD,
+    LAVENDER,
+    LEMON,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    ROSE,
+    SHADOW,
+    SKY,
+    WHITE,
+    darken,
+    lighten,
+)
+from art.kit.svg import (
+    box,
+    circle,
+    clip,
+    ellipse,
+    fade,
+    game,
+    group,
+    line,
+    linear,
+    mirror,
+    oval,
+    path,
+    pattern,
+    place,
+    polar,
+    polygon,
+    rect,
+    shadow,
+)
+from art.scenes.frame import scenery
+from art.scenes.frame.scenery import LEFT, RIGHT, arch, band
+
+GIRL_X, GIRL_FLOOR = 277, 716
+WINDOW_X = 707
+DADO, FLOOR = 452, 604
+BRASS = lighten(GOLD, 0.25)
+IVORY = "#fff3f8"
+
+
+def _wall():
+    motif = place(path(shapes.HEART, WHITE), 16, 22, 0.13) + place(
+        path(shapes.SPARKLE, WHITE), 16, 66, 0.13
+    )
+    paper = pattern(rect(0, 0, 32, 88, WHITE, opacity=0.45) + motif, 64, 88)
+    drawing = band(0, FLOOR, linear("#f3c6f0", "#ffd3e6", "#ffe3ea"))
+    drawing += band(0, DADO, paper, opacity=0.7)
+    drawing += band(DADO, FLOOR, linear("#e9dafc", "#d9c2f7"))
+    for x in range(LEFT, RIGHT, 116):
+        drawing += rect(x + 12, DADO + 30, 92, 88, "#eee2fe", "#c9aef0", 2, radius=10)
+        drawing += rect(x + 20, DADO + 38, 76, 72, "none", WHITE, 1.5, radius=6)
+    for top, height in ((DADO - 6, 16), (FLOOR - 18, 20), (-4, 22)):
+        rail = band(top, top + height, linear(WHITE, IVORY, LAVENDER), stroke="#d5b6ec", width=1.5)
+        drawing += shadow(rail, 0, 3, 2, opacity=0.18)
+    return drawing
+
+
+def _floor():
+    def corner(column, row):
+        depth = 1.17**row
+        return (512 + column * 74 * depth, FLOOR + 135 * (depth - 1))
+
+    tiles = "".join(
+        polygon([corner(c, r), corner(c + 1, r), corner(c + 1, r + 1), corner(c, r + 1)])
+        for r in range(6)
+        for c in range(-10 + r % 2, 10, 2)
+    )
+    drawing = band(FLOOR, 768, IVORY) + path(tiles, "#fbc4dc")
+    return drawing + band(FLOOR, 768, linear((SHADOW, 0.16), (0.3, WHITE, 0.2), (WHITE, 0)))
+
+
+def _curtain(colour):
+    """The right-hand curtain of a window at x 0, tied back."""
+    shape = (
+        "M40,70 H206 C212,200 204,330 198,392 C212,450 216,520 212,584 "
+        "Q196,596 180,586 Q162,598 140,586 C148,510 166,440 168,392 C110,340 52,230 40,70 Z"
+    )
+    drawing = shapes.form(shape, colour, 1.6, shapes.rounded)
+    for x in (78, 118, 158):
+        fold = [(x, 80), (x + (180 - x) * 0.3, 250), (172 + x / 12, 386)]
+        drawing += shapes.taper(fold, 9, darken(colour, 0.16), opacity=0.55)
+        drawing += place(shapes.taper(fold, 7, WHITE, opacity=0.45), 13 - x / 30)
+    for x in (160, 180, 198):
+        fold = [(150 + x / 5, 402), (x + 4, 500), (x, 584)]
+        drawing += shapes.taper(fold, 6, darken(colour, 0.16), opacity=0.55)
+    return shadow(drawing, 0, 4, 4, opacity=0.2) + shapes.bow(183, 392, 27, BRASS)
+
+
+def _window():
+    opening = arch(0, 92, 320, 500)
+    view = rect(-170, 80, 340, 430, linear("#b5e2fd", "#e5f6ff", "#fff3f0"))
+    view += fade(scenery.rainbow(10, 470, 150, 10), 0.6)
+    view += scenery.cloud(-80, 230, 120, SKY) + scenery.cloud(90, 330, 110, SKY)
+    view += ellipse(-110, 520, 190, 84, "#c4efc6") + ellipse(120, 530, 200, 80, "#aee6b8")
+    bars = "M0,252 V500 M-160,252 H160 M-160,376 H160 M-70,252 A70,70 0 0 1 70,252"
+    bars += "".join(polygon([polar(r, a, (0, 252)) for r in (70, 160)], False) for a in (-45, 0, 45))
+    frame = line(bars, "#d5b6ec", 8) + line(bars, WHITE, 5.5)
+    frame += line(opening, "#d5b6ec", 20) + line(opening, WHITE, 16)
+    pole = shapes.form(box(-222, 62, 444, 10, 5), BRASS, 1.4) + mirror(shapes.pearl(226, 67, 11))
+    return clip(view, opening) + frame + mirror(_curtain("#b6ece0")) + pole
+
+
+def _sofa():
+    colour = "#ffb5d2"
+    back = "M-150,590 C-172,500 -110,486 -76,506 C-50,466 50,466 76,506 C110,486 172,500 150,590 Z"
+    drawing = shapes.haze(0, 664, 220, 24, SHADOW, 0.35)
+    drawing += mirror(shapes.form("M128,630 H152 Q150,650 156,666 H146 Q136,650 128,630 Z", BRASS))
+    drawing += line(back, darken(BRASS, 0.25), 12) + line(back, BRASS, 9)
+    drawing += shapes.glossy(back, colour, 1.5, 8)
+    drawing += mirror(group(shapes.pearl(*at, 4) for at in ((110, 530), (84, 556), (132, 558))))
+    drawing += shapes.glossy(box(-160, 604, 320, 36, 14), darken(colour, 0.06), 1.5)
+    drawing += shapes.glossy(box(-146, 580, 292, 36, 17), lighten(colour, 0.2), 1.5, 5)
+    arm = "M140,636 V584 C122,560 150,540 172,548 C196,558 190,588 172,594 L168,628 Q166,638 140,636 Z"
+    return drawing + mirror(shapes.glossy(arm, colour, 1.5, 6))
+
+
+def _looking_glass():
+    """The tall mirror with lights that the girl stands before."""
+    glass = arch(0, 92, 280, 610)
+    gleams = polygon([(-150, 330), (150, 90), (150, 170), (-150, 410)])
+    gleams += polygon([(-150, 440), (150, 200), (150, 222), (-150, 462)])
+    drawing = shadow(shapes.form(arch(0, 62, 340, 622), BRASS, 2, shapes.metal), 0, 4, 6)
+    drawing += path(glass, linear("#c8e9fd", "#eef6ff", "#e3dcfd"), darken(BRASS, 0.25), 2)
+    drawing += clip(path(gleams, WHITE, opacity=0.5), glass)
+    bulbs = [polar(155, angle, (0, 232)) for angle in range(-90, 91, 30)]
+    bulbs += [(x, y) for x in (-155, 155) for y in range(312, 600, 80)]
+    for x, y in bulbs:
+        drawing += shapes.haze(x, y, 30, 30, CREAM, 1) + circle(x, y, 9.5, WHITE, GOLD, 1.2)
+    return drawing
+
+
+def _podium():
+    drum = "M-176,0 V26 A176,36 0 0 0 176,26 V0 Z"
+    drawing = shapes.haze(0, 38, 230, 44, SHADOW, 0.4) + shapes.form(drum, LILAC, 2, shapes.rounded)
+    drawing += ellipse(0, 0, 176, 36, linear(LAVENDER, WHITE), darken(BRASS, 0.1), 4)
+    drawing += ellipse(0, 0, 152, 28, "none", LILAC, 1.5, stroke_dasharray="7 7")
+    studs = (polar(1, angle) for angle in range(105, 256, 10))
+    return drawing + group(shapes.pearl(176 * x, 15 + 36 * y, 5) for x, y in studs)
+
+
+def _bouquet(x, y):
+    """A vase of flowers standing on x, y."""
+    vase = "M-13,0 C-34,-26 -20,-44 -10,-54 L-16,-66 H16 L10,-54 C20,-44 34,-26 13,0 Z"
+    blooms = ((-26, -92, ROSE), (26, -94, LILAC), (0, -116, PEACH), (0, -82, lighten(PINK, 0.2)))
+    drawing = group(shapes.leaf(0, -62, 64, rotate=angle) for angle in (-72, -32, 30, 72))
+    drawing += shapes.glossy(vase, SKY, 1.5)
+    return place(drawing + group(shapes.flower(bx, by, 20, c) for bx, by, c in blooms), x, y)
+
+
+def _dresser():
+    drawing = shapes.haze(0, 668, 120, 18, SHADOW, 0.35)
+    drawing += mirror(shapes.form("M52,630 H74 Q78,652 70,670 H62 Q64,650 52,630 Z", BRASS, 1.5))
+    drawing += shapes.form("M-78,500 H78 Q86,570 78,636 Q0,650 -78,636 Q-86,570 -78,500 Z", IVORY)
+    for top in (514, 554, 594):
+        drawing += shapes.form(box(-64, top, 128, 33, 9), BLUSH, 1.4)
+        drawing += shapes.heart(0, top + 17, 8, BRASS)
+    drawing += shapes.form(box(-90, 490, 180, 15, 7), IVORY, 1.6) + _bouquet(28, 491)
+    return drawing + shapes.bottle(-46, 491, 44, 64, ROSE, BRASS, "round", shapes.heart)
+
+
+def _shelf(y, *bottles):
+    bracket = mirror(shapes.form("M44,10 H56 V38 Q54,18 44,10 Z", BRASS, 1.2))
+    board = shadow(bracket + shapes.form(box(-76, 0, 152, 11, 5), IVORY, 1.5), opacity=0.2)
+    row = (
+        shapes.bottle(-48 + 48 * i, 1, 36, height, colour, BRASS, kind, shapes.star)
+        for i, (kind, height, colour) in enumerate(bottles)
+    )
+    return place(group(row) + board, 0, y)
+
+
+def _hat_box(x, y, width, height, colour):
+    half = width / 2
+    body = box(-half, -height, width, height, 8)
+    stripes = group(rect(sx - half + 6, -height, 9, height, WHITE) for sx in range(0, width, 20))
+    drawing = shapes.form(body, colour, 1.5, shapes.rounded) + clip(fade(stripes, 0.5), body)
+    drawing += shapes.form(box(-half - 5, -height - 4, width + 10, 18, 6), colour, 1.5)
+    return place(drawing, x, y)
+
+
+def _presents():
+    drawing = shapes.haze(0, 668, 100, 18, SHADOW, 0.35) + _hat_box(0, 670, 124, 74, MINT)
+    drawing += _hat_box(-4, 593, 96, 56, ROSE) + _hat_box(2, 534, 66, 42, lighten(LEMON, 0.2))
+    return drawing + shapes.bow(2, 478, 26, LILAC)
+
+
+def _portrait(y, ornament):
+    frame = shadow(shapes.form(oval(0, y, 44, 54), BRASS, 1.5, shapes.metal), opacity=0.2)
+    canvas = ellipse(0, y, 35, 45, linear(WHITE, LAVENDER), darken(BRASS, 0.2), 1.2)
+    return frame + canvas + ornament + shapes.bow(0, y - 56, 19, ROSE)
+
+
+def _room():
+    pictures = _portrait(190, scenery.butterfly(0, 194, 27, LILAC, -12))
+    pictures += _portrait(340, shapes.flower(0, 340, 26, ROSE))
+    shelves = _shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
+    return group(
+        _wall(),
+        _floor(),
+        place(_window() + _sofa(), WINDOW_X),
+        place(_looking_glass(), GIRL_X),
+        place(_podium(), GIRL_X, GIRL_FLOOR - 12),
+        place(shelves + _dresser(), 1022),
+        place(pictures, -36) + place(_presents(), -8),
+        scenery.bunting([(LEFT, 12), (20, 44), (190, 14)], 8),
+        scenery.bunting([(880, 14), (1010, 46), (RIGHT, 12)], 7),
+        shapes.sparkles((440, 300, 520, 170), 7, seed=3),
+    )
+
+
+def assets():
+    # The menu narrows everything on it, and widens the room by a quarter to fill the screen again.
+    yield Layer("Main_Background", _room(), game(512, 384), (1024, 768), scale=(1.25, 1))
+    feet = shapes.haze(GIRL_X, GIRL_FLOOR - 8, 120, 20, SHADOW, 0.45)
+    yield Layer("HairShadow", feet, game(391, 374))
+    yield picture("play", controls.button("play", 200), (200, 200))

@@ -1,0 +1,118 @@
+"""Lettering: the game's title, and the style that the maker's mark shares with it."""
+
+import functools
+
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.ttLib import TTFont
+
+from art.kit import shapes
+from art.kit.assets import picture
+from art.kit.palette import BERRY, GOLD, LEMON, PINK, PURPLE, ROSE, TEAL, WHITE, darken, lighten
+from art.kit.svg import (
+    group,
+    inner_shade,
+    line,
+    linear,
+    mirror,
+    path,
+    place,
+    polygon,
+    shadow,
+    silhouette,
+)
+
+FONT = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf"
+DOTLESS_I = "\u0131"
+
+
+@functools.cache
+def _font():
+    return TTFont(FONT)
+
+
+class Word:
+    """A word `width` wide, centred on the origin, on a baseline that drops `bend` at its ends."""
+
+    def __init__(self, text, width, bend, capital=1.15):
+        glyphs, names = _font().getGlyphSet(), _font().getBestCmap()
+        letters = [(glyphs[names[ord(c)]], capital if c.isupper() else 1) for c in text]
+        self.unit = width / sum(glyph.width * size for glyph, size in letters)
+        self.letters = []  # Each is an outline in font units and the arguments that place it.
+        x = -width / 2
+        for glyph, size in letters:
+            pen = SVGPathPen(glyphs)
+            glyph.draw(pen)
+            scale = self.unit * size
+            along = 2 * (x + glyph.width * scale / 2) / width
+            slope = 4 * bend * along / width
+            y = bend * along**2 - slope * glyph.width * scale / 2
+            self.letters.append((pen.getCommands(), (x, y, (scale, -scale), slope * 57)))
+            x += glyph.width * scale
+
+    def painted(self, paint, swell=0):
+        """The letters, grown by `swell` all round."""
+        stroke = paint if swell else None
+        return group(
+            place(path(shape, paint, stroke, 2 * swell / where[2][0]), *where)
+            for shape, where in self.letters
+        )
+
+    def candy(self, colour, border):
+        """Glossy letters with some thickness, on a white and a coloured border."""
+        em = _font()["head"].unitsPerEm
+        stops = (lighten(colour, 0.6), lighten(colour, 0.15), darken(colour, 0.08))
+        face = self.painted(linear(*stops, start=(0, 0.62 * em), end=(0, 0), absolute=True), 1.2)
+        face = inner_shade(face, darken(colour, 0.25), -1, -3, 1.5, 0.6)
+        face = inner_shade(face, WHITE, 1.2, 2.6, 0.8, 0.85)
+
+        def slab(paint, swell, depth):
+            return group(place(self.painted(paint, swell), 0, dy) for dy in (0, depth / 2, depth))
+
+        backing = place(slab(darken(border, 0.3), 16.5, 5), 0, 2) + slab(border, 15, 3)
+        return backing + slab(WHITE, 9.5, 3) + slab(darken(colour, 0.42), 3, 3.5) + face
+
+
+def crown(x, y, width, rotate=0):
+    tips = [(-50, -26), (-26, -38), (0, -52), (26, -38), (50, -26)]
+    shape = (
+        "M-38,16 L-50,-26 Q-34,0 -26,-38 Q-12,-2 0,-52 Q12,-2 26,-38 Q34,0 50,-26 L38,16 "
+        "Q0,6 -38,16 Z"
+    )
+    drawing = shapes.glossy(shape, GOLD, 2, 3)
+    drawing += shapes.form("M-40,10 Q0,0 40,10 L38,21 Q0,11 -38,21 Z", GOLD, 2, shapes.metal)
+    drawing += group(shapes.pearl(*tip, 6) for tip in tips)
+    drawing += shapes.heart(0, -9, 11, PINK) + mirror(shapes.gem(25, -3, 5.5, TEAL))
+    return place(drawing, x, y, width / 100, rotate)
+
+
+def _flame(x, y, height):
+    """The wick's glimmer, which dots an i."""
+    flame = shapes.drop(0, 0, 50, GOLD) + place(path(shapes.DROP, lighten(LEMON, 0.6)), 0, 20, 0.5)
+    return place(flame, x, y, (height / 115, height / 100), 10)
+
+
+def _flourish():
+    swash = [(0, 0), (60, -6), (130, 8), (185, 18), (205, 4), (192, -6), (182, 2)]
+    curl = shapes.form(shapes.ribbon(swash, (9, 13, 9, 6, 3)), GOLD, 1.6)
+    leaves = shapes.leaf(40, 4, 44, rotate=112) + shapes.leaf(40, 0, 36, rotate=75)
+    return mirror(curl + leaves + shapes.flower(40, 3, 18, lighten(PURPLE, 0.3), rotate=20))
+
+
+def _sticker(drawing):
+    """The drawing on a white edge."""
+    offsets = ((3, 0), (-3, 0), (0, 3), (0, -3), (2, 2), (-2, 2), (2, -2), (-2, -2))
+    return silhouette(group(place(drawing, *offset) for offset in offsets), WHITE) + drawing
+
+
+def title():
+    word = Word("Glimmerwick".replace("i", DOTLESS_I), 590, 26, capital=1.3)
+    dots = [where for (_, where), letter in zip(word.letters, "Glimmerwick") if letter == "i"]
+    flames = group(_flame(x + 22 + tilt * 1.3, y - 78, 38) for x, y, _, tilt in dots)
+    ornament = place(_flourish() + shapes.flower(0, 0, 27, ROSE), 0, 52)
+    drawing = _sticker(crown(0, -98, 112) + ornament) + word.candy(PINK, PURPLE) + _sticker(flames)
+    glints = ((-272, -62, 17), (-92, -96, 11), (96, -98, 13), (286, -50, 14), (236, 62, 9))
+    return shadow(drawing, 0, 4, 3) + group(shapes.sparkle(*glint) for glint in glints)
+
+
+def assets():
+    yield picture("MS_Title13", place(title(), 0, 34))
