@@ -12,6 +12,7 @@ from art.kit import svg
 PIXELS_PER_UNIT = 2
 SCREEN = (0, 0, svg.WIDTH, svg.HEIGHT)
 
+_BLEED = 48  # Filters see nothing beyond the canvas, so it is this many pixels larger all round.
 _SEARCH_BOX = (-700, -800, 2400, 2400)
 _SEARCH_STEP = 4
 _FAINT_ALPHA = 2
@@ -21,11 +22,15 @@ _SINGLE_THREADED = {**os.environ, "OMP_NUM_THREADS": "1"}  # Threads would vary 
 
 def render(drawing, box, pixels):
     """The part `box` (left, top, width, height) of a drawing as an RGBA image of size `pixels`."""
-    source = svg.document(drawing, box, pixels).encode()
+    left, top, width, height = box
+    dx, dy = _BLEED * width / pixels[0], _BLEED * height / pixels[1]
+    wider = (left - dx, top - dy, width + 2 * dx, height + 2 * dy)
+    source = svg.document(drawing, wider, [side + 2 * _BLEED for side in pixels]).encode()
     result = subprocess.run(["rsvg-convert"], input=source, capture_output=True)
     if result.returncode != 0:
         raise RuntimeError("rsvg-convert: " + result.stderr.decode().strip())
-    return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+    image = Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+    return image.crop((_BLEED, _BLEED, _BLEED + pixels[0], _BLEED + pixels[1]))
 
 
 def _painted_edges(drawing, box, step, faint_alpha):

@@ -51,8 +51,12 @@ def _tree(x, y, size, colour, seed):
         "M-20,0 C-8,-30 -8,-80 -44,-140 L-32,-146 L-2,-104 L28,-152 L40,-144 "
         "C8,-80 10,-30 24,0 Q0,8 -20,0 Z"
     )
-    drawing = shapes.haze(0, 2, 90, 14, "#2f8f58", 0.4) + shapes.form(trunk, WOOD, 2, shapes.rounded)
-    drawing += foliage(0, -196, 112, 88, colour, (WHITE, BLUSH) * 6, seed)
+    drawing = shapes.haze(0, 2, 90, 14, "#2f8f58", 0.4) + shapes.form(
+        trunk, WOOD, 2, shapes.rounded
+    )
+    boughs = ((0, -238, 78, 60), (-62, -186, 66, 52), (64, -190, 66, 52), (0, -176, 58, 42))
+    for index, bough in enumerate(boughs):
+        drawing += foliage(*bough, colour, (WHITE, BLUSH) * 2, seed + index)
     return place(drawing, x, y, size)
 
 
@@ -65,14 +69,14 @@ def _fence():
 def _garden():
     drawing = band(0, 620, linear("#86cdfb", "#c4e9ff", "#ffe9f2"))
     drawing += place(scenery.rays(22, 900, opacity=0.12), MIDDLE, 400)
-    drawing += fade(scenery.rainbow(MIDDLE, 580, 540, 17), 0.7)
+    drawing += scenery.rainbow(MIDDLE, 580, 540, 17, [lighten(c, 0.35) for c in scenery.PASTELS])
     clouds = ((130, 70, 190), (960, 84, 210), (-40, 290, 170), (1090, 250, 150))
     drawing += group(scenery.cloud(*cloud, SKY) for cloud in clouds)
     drawing += scenery.balloon(1010, 170, 62, ROSE) + shapes.sparkles((-60, 20, 1150, 330), 22)
     for x, y, rx, colour in ((40, 590, 330, "#c6edcf"), (1010, 600, 360, "#bbe9c9")):
         drawing += ellipse(x, y, rx, 116, linear(lighten(colour, 0.3), darken(colour, 0.12)))
     drawing += band(612, 768, linear("#b5e99b", "#84d479")) + _fence()
-    drawing += _tree(14, 664, 1.08, "#ffbbd9", 2) + _tree(1040, 660, 1.0, "#dcc0fb", 5)
+    drawing += _tree(24, 664, 1.0, "#ffbbd9", 2) + _tree(1044, 660, 0.95, "#dcc0fb", 5)
     walk = "M-130,700 C-140,730 -190,750 -230,770 H230 C190,750 140,730 130,700 Z"
     return drawing + place(shapes.form(walk, "#ffe9cf"), MIDDLE)
 
@@ -163,7 +167,7 @@ def _flower_beds():
 
 
 def _shine():
-    glints = ((-232, -72, 15), (-214, -88, 7), (234, 64, 13), (0, 82, 11), (222, -76, 9))
+    glints = ((-210, -68, 17), (-186, -82, 8), (206, 66, 14), (0, 82, 12), (200, -70, 11))
     return group(shapes.sparkle(MIDDLE + x, 295 + y, radius) for x, y, radius in glints)
 
 

@@ -104,7 +104,9 @@ def _window():
     view += scenery.cloud(-80, 230, 120, SKY) + scenery.cloud(90, 330, 110, SKY)
     view += ellipse(-110, 520, 190, 84, "#c4efc6") + ellipse(120, 530, 200, 80, "#aee6b8")
     bars = "M0,252 V500 M-160,252 H160 M-160,376 H160 M-70,252 A70,70 0 0 1 70,252"
-    bars += "".join(polygon([polar(r, a, (0, 252)) for r in (70, 160)], False) for a in (-45, 0, 45))
+    bars += "".join(
+        polygon([polar(r, a, (0, 252)) for r in (70, 160)], False) for a in (-45, 0, 45)
+    )
     frame = line(bars, "#d5b6ec", 8) + line(bars, WHITE, 5.5)
     frame += line(opening, "#d5b6ec", 20) + line(opening, WHITE, 16)
     pole = shapes.form(box(-222, 62, 444, 10, 5), BRASS, 1.4) + mirror(shapes.pearl(226, 67, 11))
@@ -137,7 +139,8 @@ def _looking_glass():
     bulbs += [(x, y) for x in (-155, 155) for y in range(312, 600, 80)]
     for x, y in bulbs:
         drawing += shapes.haze(x, y, 30, 30, CREAM, 1) + circle(x, y, 9.5, WHITE, GOLD, 1.2)
-    return drawing
+    leaves = mirror(shapes.leaf(16, 66, 56, rotate=104) + shapes.flower(34, 70, 17, LILAC))
+    return drawing + leaves + shapes.flower(0, 62, 26, ROSE)
 
 
 def _podium():

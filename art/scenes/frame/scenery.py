@@ -140,7 +140,11 @@ def foliage(x, y, rx, ry, colour=LEAF, blossoms=(), seed=1):
 
     count = round(9 * max(rx, ry) / min(rx, ry))
     drawing = tuft(1, count, colour, 0)
-    drawing += group(tuft(0.66, count - 1, lighten(colour, 0.16), ry * 0.2), opacity=0.8)
+    drawing += tuft(0.66, count - 1, lighten(colour, 0.16), ry * 0.2)
+    for i in range(round(rx * ry / 260)):
+        at = spot(0.9 * ((i + 0.5) * 260 / (rx * ry)) ** 0.5, i * 137.5)
+        leaves = line("M-9,0 q4,6 9,1 q5,5 9,-1", darken(colour, 0.14), 1.6, opacity=0.6)
+        drawing += place(leaves, *at, rotate=dice.uniform(-25, 25))
     for i, blossom in enumerate(blossoms):
         at = spot(0.85 * ((i + 0.6) / len(blossoms)) ** 0.5, i * 137.5 + seed * 50)
         size = min(rx, ry) ** 0.5 * dice.uniform(1.2, 1.7)
@@ -164,7 +168,7 @@ def bunting(points, count, size=34):
 def butterfly(x, y, size, colour, rotate=0):
     upper = "M0,0 C6,-34 48,-56 50,-28 C51,-8 26,2 0,2 Z"
     lower = "M0,2 C24,0 42,12 34,30 C24,46 4,24 0,2 Z"
-    wing = shapes.form(lower, mix(colour, GOLD, 0.3), 3) + shapes.form(upper, colour, 3)
+    wing = shapes.form(lower, lighten(colour, 0.35), 3) + shapes.form(upper, colour, 3)
     wing += circle(33, -25, 7, WHITE, opacity=0.8) + circle(22, 20, 5, WHITE, opacity=0.8)
     wing += line("M0,-14 Q4,-32 13,-36", darken(colour, 0.5), 2.5)
     body = path(oval(0, 3, 4.5, 20), darken(colour, 0.5))

@@ -2,7 +2,19 @@
 
 from art.kit import controls, shapes
 from art.kit.assets import picture
-from art.kit.palette import BLUSH, CORAL, GOLD, LAVENDER, LILAC, PLUM, PURPLE, ROSE, SKY, TEAL, WHITE
+from art.kit.palette import (
+    BLUSH,
+    CORAL,
+    GOLD,
+    LAVENDER,
+    LILAC,
+    PLUM,
+    PURPLE,
+    ROSE,
+    SKY,
+    TEAL,
+    WHITE,
+)
 from art.kit.svg import ellipse, glow, group, line, linear, mirror, narrow, place, shadow
 from art.scenes.frame import scenery
 from art.scenes.frame.title import Word
@@ -31,8 +43,8 @@ def _sky():
 
 def _mark():
     clouds = mirror(scenery.cloud(250, 338, 230))
-    name = place(Word("Lorvanta", 450, 0).candy(PURPLE, ROSE), 0, 412)
-    star = place(_smiling_star(), 0, 238, rotate=-8)
+    name = place(Word("Lorvanta", 470, 0).candy(PURPLE, ROSE), 0, 426)
+    star = place(_smiling_star(), 0, 252, 0.95, -8)
     return scenery.rainbow(0, 340, 280, 21) + clouds + star + shadow(name, 0, 5, 5)
 
 

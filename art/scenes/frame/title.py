@@ -22,6 +22,8 @@ from art.kit.svg import (
 )
 
 FONT = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf"
+TALLNESS = 1.25
+SPACE_AFTER = {"r": 0.1, "w": 0.05, "v": 0.04}  # In ems. Closer, "rw" reads as "nw".
 DOTLESS_I = "\u0131"
 
 
@@ -35,19 +37,24 @@ class Word:
 
     def __init__(self, text, width, bend, capital=1.15):
         glyphs, names = _font().getGlyphSet(), _font().getBestCmap()
-        letters = [(glyphs[names[ord(c)]], capital if c.isupper() else 1) for c in text]
-        self.unit = width / sum(glyph.width * size for glyph, size in letters)
+        em = _font()["head"].unitsPerEm
+        letters = []
+        for letter in text:
+            glyph, size = glyphs[names[ord(letter)]], capital if letter.isupper() else 1
+            letters.append((glyph, size, glyph.width * size + em * SPACE_AFTER.get(letter, 0.02)))
+        unit = width / sum(advance for _, _, advance in letters)
+        self.ascent = 0.62 * em
         self.letters = []  # Each is an outline in font units and the arguments that place it.
         x = -width / 2
-        for glyph, size in letters:
+        for glyph, size, advance in letters:
             pen = SVGPathPen(glyphs)
             glyph.draw(pen)
-            scale = self.unit * size
+            scale = unit * size
             along = 2 * (x + glyph.width * scale / 2) / width
             slope = 4 * bend * along / width
             y = bend * along**2 - slope * glyph.width * scale / 2
-            self.letters.append((pen.getCommands(), (x, y, (scale, -scale), slope * 57)))
-            x += glyph.width * scale
+            self.letters.append((pen.getCommands(), (x, y, (scale, -scale * TALLNESS), slope * 57)))
+            x += advance * unit
 
     def painted(self, paint, swell=0):
         """The letters, grown by `swell` all round."""
@@ -59,9 +66,8 @@ class Word:
 
     def candy(self, colour, border):
         """Glossy letters with some thickness, on a white and a coloured border."""
-        em = _font()["head"].unitsPerEm
         stops = (lighten(colour, 0.6), lighten(colour, 0.15), darken(colour, 0.08))
-        face = self.painted(linear(*stops, start=(0, 0.62 * em), end=(0, 0), absolute=True), 1.2)
+        face = self.painted(linear(*stops, start=(0, self.ascent), end=(0, 0), absolute=True), 0.5)
         face = inner_shade(face, darken(colour, 0.25), -1, -3, 1.5, 0.6)
         face = inner_shade(face, WHITE, 1.2, 2.6, 0.8, 0.85)
 
@@ -69,7 +75,7 @@ class Word:
             return group(place(self.painted(paint, swell), 0, dy) for dy in (0, depth / 2, depth))
 
         backing = place(slab(darken(border, 0.3), 16.5, 5), 0, 2) + slab(border, 15, 3)
-        return backing + slab(WHITE, 9.5, 3) + slab(darken(colour, 0.42), 3, 3.5) + face
+        return backing + slab(WHITE, 9.5, 3) + slab(darken(colour, 0.42), 2.2, 3) + face
 
 
 def crown(x, y, width, rotate=0):
@@ -105,11 +111,11 @@ def _sticker(drawing):
 
 
 def title():
-    word = Word("Glimmerwick".replace("i", DOTLESS_I), 590, 26, capital=1.3)
+    word = Word("Glimmerwick".replace("i", DOTLESS_I), 604, 26, capital=1.25)
     dots = [where for (_, where), letter in zip(word.letters, "Glimmerwick") if letter == "i"]
-    flames = group(_flame(x + 22 + tilt * 1.3, y - 78, 38) for x, y, _, tilt in dots)
+    flames = group(_flame(x + 19 + tilt * 1.3, y - 82, 36) for x, y, _, tilt in dots)
     ornament = place(_flourish() + shapes.flower(0, 0, 27, ROSE), 0, 52)
-    drawing = _sticker(crown(0, -98, 112) + ornament) + word.candy(PINK, PURPLE) + _sticker(flames)
+    drawing = _sticker(crown(0, -106, 112) + ornament) + word.candy(PINK, PURPLE) + _sticker(flames)
     glints = ((-272, -62, 17), (-92, -96, 11), (96, -98, 13), (286, -50, 14), (236, 62, 9))
     return shadow(drawing, 0, 4, 3) + group(shapes.sparkle(*glint) for glint in glints)
 
