@@ -7,7 +7,6 @@ from art.kit.svg import (
     box,
     circle,
     clip,
-    erase,
     group,
     line,
     linear,
@@ -54,10 +53,8 @@ def _korea():
     return drawing
 
 
-def _arabic():
-    """A crescent and star, since the language belongs to no one country."""
-    crescent = erase(circle(-6, 0, 24, WHITE), circle(2, 0, 20, WHITE))
-    return _stripes(GREEN) + crescent + _star(14, 0, 10, WHITE, -18)
+def _emirates():
+    return _stripes(GREEN, WHITE, BLACK) + rect(-60, -40, 32, 80, RED)
 
 
 def _india():
@@ -82,7 +79,7 @@ def _flags():
         _korea(),
         _stripes(WHITE) + circle(0, 0, 23, RED),  # Japanese
         _stripes(RED, WHITE, BLUE),  # Dutch
-        _arabic(),
+        _emirates(),  # Arabic
         _india(),
         _britain(),
     )

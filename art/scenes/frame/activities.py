@@ -2,8 +2,8 @@
 
 from art.kit import shapes
 from art.kit.assets import picture
-from art.kit.palette import GOLD, LEMON, LILAC, MINT, PEACH, ROSE, SKY, WHITE, darken, lighten
-from art.kit.svg import box, clip, group, line, path, place, radial, shadow
+from art.kit.palette import LEMON, LILAC, MINT, ROSE, SKY, WHITE, darken, lighten
+from art.kit.svg import box, clip, line, path, radial, shadow
 from art.scenes.frame.scenery import rays
 
 SIZE = (212, 160)

@@ -1,10 +1,25 @@
-"""Pictures that several scenes show: corner buttons, hints and the transition."""
+"""Pictures that several scenes show: corner buttons, hints, the transition and the icon."""
 
+from art import girl
 from art.kit import controls, shapes
 from art.kit.assets import picture
 from art.kit.palette import BERRY, BLUSH, GOLD, LILAC, PINK, PURPLE, ROSE, SKY, WHITE, lighten
-from art.kit.svg import circle, erase, glow, group, place, polar, radial, rect, shadow
+from art.kit.svg import (
+    box,
+    circle,
+    clip,
+    line,
+    path,
+    erase,
+    group,
+    place,
+    polar,
+    radial,
+    rect,
+    shadow,
+)
 from art.scenes.frame.scenery import rays
+from art.scenes.frame.title import crown
 
 CORNER_BUTTON = 76
 SWITCHED_OFF = "#b7a6cc"
@@ -55,7 +70,15 @@ def _transition():
     return place(erase(drawing, circle(0, 0, HOLE_RADIUS, WHITE)), scale=(HOLE_SQUEEZE, 1))
 
 
+def _icon():
+    tile = box(-61, -61, 122, 122, 28)
+    face = place(girl.portrait("happy") + crown(0, -222, 170), 0, 14, 0.235)
+    inside = path(tile, radial(BLUSH, PINK, radius=0.7)) + rays(12, 100) + face
+    return clip(inside, tile) + line(tile, WHITE, 4)
+
+
 def assets():
+    yield picture("icon", _icon(), (128, 128))
     yield from _corner_buttons()
     yield picture("CCTransitionRoundFade", _transition(), (1024, 768))
     # The hand is centred a little below and right of what it points at.

@@ -42,7 +42,7 @@ from art.kit.svg import (
 from art.scenes.frame import scenery
 from art.scenes.frame.scenery import LEFT, RIGHT, arch, band
 
-GIRL_X, GIRL_FLOOR = 277, 716
+GIRL_X, GIRL_FLOOR = 277, 712
 WINDOW_X = 707
 DADO, FLOOR = 452, 604
 BRASS = lighten(GOLD, 0.25)
@@ -123,7 +123,7 @@ def _sofa():
     drawing += mirror(group(shapes.pearl(*at, 4) for at in ((110, 530), (84, 556), (132, 558))))
     drawing += shapes.glossy(box(-160, 604, 320, 36, 14), darken(colour, 0.06), 1.5)
     drawing += shapes.glossy(box(-146, 580, 292, 36, 17), lighten(colour, 0.2), 1.5, 5)
-    arm = "M140,636 V584 C122,560 150,540 172,548 C196,558 190,588 172,594 L168,628 Q166,638 140,636 Z"
+    arm = "M140,636 V584 C122,560 150,540 172,548 C196,558 190,588 172,594 V626 Q170,638 140,636"
     return drawing + mirror(shapes.glossy(arm, colour, 1.5, 6))
 
 
@@ -212,7 +212,7 @@ def _room():
         _floor(),
         place(_window() + _sofa(), WINDOW_X),
         place(_looking_glass(), GIRL_X),
-        place(_podium(), GIRL_X, GIRL_FLOOR - 12),
+        place(_podium(), GIRL_X, GIRL_FLOOR - 8),
         place(shelves + _dresser(), 1022),
         place(pictures, -36) + place(_presents(), -8),
         scenery.bunting([(LEFT, 12), (20, 44), (190, 14)], 8),
@@ -224,6 +224,6 @@ def _room():
 def assets():
     # The menu narrows everything on it, and widens the room by a quarter to fill the screen again.
     yield Layer("Main_Background", _room(), game(512, 384), (1024, 768), scale=(1.25, 1))
-    feet = shapes.haze(GIRL_X, GIRL_FLOOR - 8, 120, 20, SHADOW, 0.45)
+    feet = shapes.haze(GIRL_X, GIRL_FLOOR - 4, 100, 18, SHADOW, 0.45)
     yield Layer("HairShadow", feet, game(391, 374))
     yield picture("play", controls.button("play", 200), (200, 200))

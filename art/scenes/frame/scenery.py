@@ -8,7 +8,6 @@ import random
 from art.kit import shapes
 from art.kit.assets import Layer
 from art.kit.palette import (
-    GOLD,
     LAVENDER,
     LEMON,
     LILAC,
@@ -20,7 +19,6 @@ from art.kit.palette import (
     WOOD,
     darken,
     lighten,
-    mix,
 )
 from art.kit.svg import (
     HEIGHT,

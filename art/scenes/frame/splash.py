@@ -5,13 +5,10 @@ from art.kit.assets import picture
 from art.kit.palette import (
     BLUSH,
     CORAL,
-    GOLD,
-    LAVENDER,
     LILAC,
     PLUM,
     PURPLE,
     ROSE,
-    SKY,
     TEAL,
     WHITE,
 )

@@ -1,60 +1,66 @@
 """Lettering: the game's title, and the style that the maker's mark shares with it."""
 
-import functools
+import math
 
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.ttLib import TTFont
 
 from art.kit import shapes
 from art.kit.assets import picture
-from art.kit.palette import BERRY, GOLD, LEMON, PINK, PURPLE, ROSE, TEAL, WHITE, darken, lighten
+from art.kit.palette import GOLD, LEMON, PINK, PURPLE, ROSE, TEAL, WHITE, darken, lighten
 from art.kit.svg import (
     group,
     inner_shade,
-    line,
     linear,
     mirror,
     path,
     place,
-    polygon,
     shadow,
     silhouette,
 )
 
 FONT = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf"
 TALLNESS = 1.25
-SPACE_AFTER = {"r": 0.1, "w": 0.05, "v": 0.04}  # In ems. Closer, "rw" reads as "nw".
+TRACKING = 22  # Font units between letters.
 DOTLESS_I = "\u0131"
+ASCENT = 620
+
+# The font's joined-up r reads as an n, so the lettering has a printed one: outline and advance.
+PRINTED_R = (
+    "M182,46 Q182,-16 96,-16 Q45,-16 45,86 Q45,260 78,400 Q90,462 150,462 Q208,462 208,408 "
+    "L204,366 Q262,468 350,468 Q428,468 428,396 Q428,318 366,318 Q336,318 322,346 "
+    "Q212,330 182,170 Z",
+    425,
+)
 
 
-@functools.cache
-def _font():
-    return TTFont(FONT)
+def _glyph(font, letter):
+    """A letter's outline and advance, in font units with y up."""
+    if letter == "r":
+        return PRINTED_R
+    glyphs = font.getGlyphSet()
+    glyph, pen = glyphs[font.getBestCmap()[ord(letter)]], SVGPathPen(glyphs)
+    glyph.draw(pen)
+    return pen.getCommands(), glyph.width
 
 
 class Word:
     """A word `width` wide, centred on the origin, on a baseline that drops `bend` at its ends."""
 
     def __init__(self, text, width, bend, capital=1.15):
-        glyphs, names = _font().getGlyphSet(), _font().getBestCmap()
-        em = _font()["head"].unitsPerEm
-        letters = []
-        for letter in text:
-            glyph, size = glyphs[names[ord(letter)]], capital if letter.isupper() else 1
-            letters.append((glyph, size, glyph.width * size + em * SPACE_AFTER.get(letter, 0.02)))
-        unit = width / sum(advance for _, _, advance in letters)
-        self.ascent = 0.62 * em
-        self.letters = []  # Each is an outline in font units and the arguments that place it.
+        font = TTFont(FONT)
+        glyphs = [(*_glyph(font, letter), capital if letter.isupper() else 1) for letter in text]
+        unit = width / sum(advance * size + TRACKING for _, advance, size in glyphs)
+        self.letters = []  # Each is an outline and the arguments that `place` it.
         x = -width / 2
-        for glyph, size, advance in letters:
-            pen = SVGPathPen(glyphs)
-            glyph.draw(pen)
+        for shape, advance, size in glyphs:
             scale = unit * size
-            along = 2 * (x + glyph.width * scale / 2) / width
+            half = advance * scale / 2
+            along = 2 * (x + half) / width
             slope = 4 * bend * along / width
-            y = bend * along**2 - slope * glyph.width * scale / 2
-            self.letters.append((pen.getCommands(), (x, y, (scale, -scale * TALLNESS), slope * 57)))
-            x += advance * unit
+            y, tilt = bend * along**2 - slope * half, math.degrees(math.atan(slope))
+            self.letters.append((shape, (x, y, (scale, -scale * TALLNESS), tilt)))
+            x += 2 * half + TRACKING * unit
 
     def painted(self, paint, swell=0):
         """The letters, grown by `swell` all round."""
@@ -67,7 +73,7 @@ class Word:
     def candy(self, colour, border):
         """Glossy letters with some thickness, on a white and a coloured border."""
         stops = (lighten(colour, 0.6), lighten(colour, 0.15), darken(colour, 0.08))
-        face = self.painted(linear(*stops, start=(0, self.ascent), end=(0, 0), absolute=True), 0.5)
+        face = self.painted(linear(*stops, start=(0, ASCENT), end=(0, 0), absolute=True), 0.5)
         face = inner_shade(face, darken(colour, 0.25), -1, -3, 1.5, 0.6)
         face = inner_shade(face, WHITE, 1.2, 2.6, 0.8, 0.85)
 
@@ -116,7 +122,7 @@ def title():
     flames = group(_flame(x + 19 + tilt * 1.3, y - 82, 36) for x, y, _, tilt in dots)
     ornament = place(_flourish() + shapes.flower(0, 0, 27, ROSE), 0, 52)
     drawing = _sticker(crown(0, -106, 112) + ornament) + word.candy(PINK, PURPLE) + _sticker(flames)
-    glints = ((-272, -62, 17), (-92, -96, 11), (96, -98, 13), (286, -50, 14), (236, 62, 9))
+    glints = ((-304, -84, 15), (-92, -96, 11), (96, -98, 13), (312, -64, 13), (236, 62, 9))
     return shadow(drawing, 0, 4, 3) + group(shapes.sparkle(*glint) for glint in glints)
 
 
