@@ -25,7 +25,7 @@ Landmarks, on the right of the picture: `HAIR_TOP` (0, -238), `SKULL_TOP` (0, -2
 `art.girl.doll` is the girl at full length, with its own landmarks, in screen coordinates.
 """
 
-from art.girl.eyes import EYE, EYE_HOLES, brows, eye_whites, iris, irises, lashes
+from art.girl.eyes import BROW_SIZE, EYE, EYE_HOLES, brows, eye_whites, iris, irises, lashes
 from art.girl.hair import HAIR_COLOUR, HAIR_TOP, Hairdo, own_hair
 from art.girl.head import (
     CHEEK,

@@ -24,6 +24,7 @@ from art.kit.svg import (
 EYE = (76, 0)
 EYE_COLOUR = "#2fb4c8"
 BROW_COLOUR = "#8a4a2b"
+BROW_SIZE = (270, 80)  # Of every close-up picture of brows, since they replace one another.
 IRIS_RADII = (38, 42)
 
 LID = [(32, 20), (38, -10), (57, -32), (84, -37), (111, -25), (128, 3)]
@@ -92,10 +93,10 @@ def liner(colour=INK, weight=1, wing=(150, -17)):
 def lash(position, length, curl=1):
     """The spine of a lash rooted `position` (0 to 1) of the way out along the upper lid."""
     x, y = along(LID, 41)[round(position * 40)]
-    heading = -20 + 122 * position
+    heading = -8 + 106 * position
     root = polar(3, heading - 20, (x, y))
     middle = polar(length * 0.58, heading, root)
-    return [root, middle, polar(length * 0.48, heading - 42 * curl, middle)]
+    return [root, middle, polar(length * 0.48, heading - 34 * curl, middle)]
 
 
 def lashes(colour=INK):

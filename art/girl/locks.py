@@ -1,4 +1,4 @@
-"""The stuff that hairstyles are made of: tapered locks, sheets of them, plaits and coils."""
+"""The stuff that hairstyles are made of: tapered locks and sheets of them."""
 
 import math
 from dataclasses import dataclass
@@ -37,7 +37,8 @@ class Dye:
 
     @property
     def light(self):
-        return mix(lighten(_brightest(self.colour), 0.42), self.colour, 0.12)
+        darkness = 1 - max(channels(self.colour))
+        return mix(lighten(_brightest(self.colour), 0.5), self.colour, darkness * 0.7)
 
     def shaded(self, amount=0.16):
         """The same hair further from the light."""

@@ -1,0 +1,155 @@
+"""Fringes, tails, plaits, buns and curls to build hairstyles from, in head coordinates."""
+
+import math
+
+from art.girl.strokes import brush
+from art.kit.palette import darken, lighten
+from art.kit.shapes import form, ribbon, sides
+from art.kit.svg import along, circle, group, lerp, mirror, path, polar, shadow
+
+
+def centre_parting(dye):
+    """Two curtains of hair that end behind her temples."""
+    guides = [
+        [(0, -230), (62, -232), (150, -178), (198, -86), (190, 8)],
+        [(0, -196), (62, -186), (128, -136), (168, -66), (174, 10)],
+        [(0, -166), (40, -132), (100, -104), (146, -58), (160, 12)],
+    ]
+    return mirror(dye.sheet(guides, 4, (0.36,), 0.25, 0.02)) + _parting(dye, -228, -162)
+
+
+def _parting(dye, top, bottom):
+    return brush([(0, top), (0, bottom)], 4, dye.line)
+
+
+def bangs(dye, point=0.2, ragged=0.02):
+    """A full fringe down to her brows; a larger `point` makes it wispier."""
+    temple = [
+        [(0, -238), (84, -222), (162, -160), (196, -70), (186, 6)],
+        [(0, -230), (72, -192), (128, -128), (150, -56), (156, 22)],
+    ]
+    forehead = [
+        [(0, -238), (80, -208), (132, -148), (146, -76)],
+        [(0, -238), (50, -198), (76, -148), (78, -94)],
+        [(0, -238), (0, -190), (0, -140), (-3, -90)],
+    ]
+    return mirror(dye.sheet(temple, 2, (0.36,), 0.3)) + mirror(
+        dye.sheet(forehead, 3, (0.5,), point, ragged)
+    )
+
+
+def swept_up(dye):
+    """Hair drawn from her hairline up to the top of her head, with a wisp by each ear."""
+    guides = [
+        [(168, 4), (190, -80), (160, -172), (90, -224), (0, -238)],
+        [(140, -72), (144, -122), (118, -176), (66, -218), (0, -238)],
+        [(84, -130), (86, -168), (68, -200), (38, -224), (0, -238)],
+        [(0, -142), (0, -170), (0, -195), (0, -218), (0, -238)],
+    ]
+    wisp = [(112, -116), (146, -66), (156, 0), (146, 56), (154, 104), (144, 128)]
+    return mirror(dye.sheet(guides, 5, (0.42,), 0, 0) + dye.lock(wisp, 17, (0.3,)))
+
+
+def tail(dye, spine, width, shine=(0.24, 0.62)):
+    """Hair gathered at the start of `spine` that swings out and ends in points."""
+    widths = [width * share for share in (0.28, 0.8, 1, 0.98, 0.8, 0.42)]
+    guides = sides(spine, widths, (-1, 0, 1))
+    return dye.sheet(guides, 4, shine, 0.22, 0.06)
+
+
+def plait(dye, spine, width, links):
+    """A plait along `spine`, and the loose tuft below its end."""
+    left, middle, right = sides(spine, (width, width, 0.88 * width, 0.6 * width), (-1, 0, 1), links)
+    end, before = middle[-1], middle[-3]
+    reach = 78 / math.dist(before, end)
+    tuft = tail(dye, [middle[-2], end, lerp(before, end, 1 + reach)], 0.9 * width, (0.6,))
+    strands = []
+    for index in range(links - 3):
+        side = (left, right)[index % 2]
+        route = [
+            lerp(middle[index], side[index], 0.45),
+            lerp(middle[index + 1], side[index + 1], 0.55),
+            lerp(middle[index + 2], side[index + 2], 0.2),
+            lerp(middle[index + 3], side[index + 3], -0.4),
+        ]
+        girth = math.dist(left[index], right[index]) * 0.56
+        strands.append(dye.lock(route, girth, (0.45,), (0.3, 0.9, 1, 0.8, 0.2)))
+    core = path(ribbon(middle, (0.6 * width, 0.35 * width)), dye.line)
+    return group(tuft, core, reversed(strands))
+
+
+def bun(dye, centre, radius):
+    """A ball of hair wound round and round."""
+    turns = (
+        dye.lock(
+            [
+                polar(radius * reach * (1 - 0.04 * step), start + 48 * step, centre)
+                for step in range(6)
+            ],
+            radius * width,
+            (0.45,),
+        )
+        for reach, width, start in (
+            (0.88, 0.44, 60),
+            (0.9, 0.46, 215),
+            (0.56, 0.42, 110),
+            (0.54, 0.42, 265),
+            (0.22, 0.3, 180),
+        )
+    )
+    return circle(*centre, radius * 0.94, darken(dye.colour, 0.14), dye.line, 2.4) + group(turns)
+
+
+def ringlet(dye, spine, width, turns):
+    """A corkscrew curl that narrows towards its end."""
+    centres = along(spine, turns + 1)
+    pitch = math.dist(*centres[:2])
+    x, y = centres[-1]
+    drawing = dye.lock([(x + 8, y - pitch), (x - 8, y), (x + 2, y + 24), (x + 18, y + 22)], 18, ())
+    for index, (x, y) in reversed(list(enumerate(centres[:-1]))):
+        half = width / 2 * (1 - 0.45 * (index / turns) ** 2)
+        route = [
+            (x + half, y - pitch * 0.3),
+            (x + half * 0.2, y + pitch * 0.2),
+            (x - half, y + pitch * 0.42),
+        ]
+        drawing += dye.lock(route, pitch * 1.2, (0.5,), (0.25, 0.9, 1, 1, 0.9, 0.25))
+    return drawing
+
+
+def curl(dye, centre, radius, turn):
+    """One round, springy curl, starting at the angle `turn`."""
+
+    def spiral(reach, start, steps):
+        return [polar(radius * (reach - 0.085 * n), start + 55 * n, centre) for n in range(steps)]
+
+    return group(
+        shadow(circle(*centre, radius, dye.paint(), dye.line, 2), 0, 3, 3, dye.line, 0.5),
+        brush(spiral(0.84, turn, 9), radius * 0.13, dye.line, opacity=0.85),
+        brush(
+            [polar(radius * 0.7, a, centre) for a in (-85, -45, -5, 30)],
+            radius * 0.2,
+            dye.light,
+            opacity=0.85,
+        ),
+        brush(
+            [polar(radius * 0.34, a, centre) for a in (-70, -20, 30)],
+            radius * 0.1,
+            dye.light,
+            opacity=0.5,
+        ),
+    )
+
+
+def curls(dye, route, count, radius):
+    """A row of curls along `route`."""
+    return group(
+        curl(dye, centre, radius * (1, 0.86, 1.08)[index % 3], index * 137)
+        for index, centre in enumerate(along(route, count))
+    )
+
+
+def headband(colour, width=20):
+    arch = [(-186, -70), (-150, -158), (-76, -204), (0, -214), (76, -204), (150, -158), (186, -70)]
+    band = form(ribbon(arch, (width * 0.4, width, width, width, width * 0.4)), colour, 2.2)
+    return shadow(band) + brush([(x, y - 3) for x, y in arch[1:4]], 4, lighten(colour, 0.8))

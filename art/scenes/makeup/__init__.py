@@ -1,0 +1,7 @@
+"""The pictures of the make-up scene."""
+
+from art.kit.gather import assets_of_package
+
+
+def assets():
+    return assets_of_package(__name__)
