@@ -11,6 +11,7 @@
 
 #include "engine/application.h"
 #include "engine/draw_list.h"
+#include "tools/replay/stats.h"
 
 namespace replay {
 
@@ -45,7 +46,8 @@ struct Options {
 
 class Driver {
  public:
-  // Launches the game. Throws `std::runtime_error` without assets or OpenGL.
+  // Launches the game. Throws `std::runtime_error` without assets, as does the first call that has
+  // to draw if there is no OpenGL.
   explicit Driver(Options options);
   ~Driver();
 
@@ -73,7 +75,12 @@ class Driver {
   float musicVolume() const;
   float effectsVolume() const;
   Picture picture();
+  // Saves the window as a PNG. If that fails, the reason is logged.
   bool shot(const std::filesystem::path& file);
+  // The quads of the last frame, which are valid until the next event or frame.
+  const engine::DrawList& drawList() const;
+  // The figures since the last call.
+  Stats stats();
 
  private:
   struct State;

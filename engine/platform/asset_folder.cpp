@@ -1,0 +1,57 @@
+#include "engine/platform/asset_folder.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace engine::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts from the library and not from the program, because the program may be a Java runtime.
+fs::path shippedAssets() {
+  static constexpr char kInThisLibrary = 0;
+  Dl_info library{};
+  if (dladdr(&kInThisLibrary, &library) == 0) return "assets";
+
+  std::error_code error;
+  const fs::path prefix = fs::canonical(library.dli_fname, error).parent_path().parent_path();
+  const fs::path inPrefix = "share/glimmerwick/assets";
+  // Some systems keep libraries one level deeper, in a folder for each architecture.
+  const bool deeper =
+      !fs::exists(prefix / inPrefix, error) && fs::exists(prefix.parent_path() / inPrefix, error);
+  return (deeper ? prefix.parent_path() : prefix) / inPrefix;
+}
+
+}  // namespace
+
+AssetFolder::AssetFolder(fs::path root) : root_(root.empty() ? shippedAssets() : std::move(root)) {
+  std::error_code error;
+  fs::recursive_directory_iterator entry(root_, fs::directory_options::skip_permission_denied,
+                                         error);
+  for (; !error && entry != fs::end(entry); entry.increment(error)) {
+    std::error_code brokenLink;
+    if (entry->is_regular_file(brokenLink)) paths_.emplace(entry->path().filename(), entry->path());
+  }
+  if (paths_.empty()) {
+    throw std::runtime_error("the game's pictures and sounds are not in " + root_.string() +
+                             "; name their folder with --assets");
+  }
+}
+
+Stream AssetFolder::open(std::string_view file) const {
+  const auto found = paths_.find(file);
+  return Stream(found == paths_.end() ? nullptr : SDL_RWFromFile(found->second.c_str(), "rb"));
+}
+
+std::optional<std::string> AssetFolder::read(std::string_view file) const {
+  const Stream stream = open(file);
+  if (!stream) return std::nullopt;
+  std::size_t size = 0;
+  const Handle<void, SDL_free> bytes(SDL_LoadFile_RW(stream.get(), &size, SDL_FALSE));
+  if (!bytes) return std::nullopt;
+  return std::string(static_cast<const char*>(bytes.get()), size);
+}
+
+}  // namespace engine::platform

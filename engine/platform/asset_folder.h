@@ -1,0 +1,31 @@
+// The folder of pictures, sounds and data files. Each is known by its bare name, whichever
+// subfolder it lies in. Safe to use from any thread.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/sdl.h"
+
+namespace engine::platform {
+
+class AssetFolder {
+ public:
+  // An empty `root` stands for the folder that was built or installed with the game. Throws
+  // `std::runtime_error` if there is no such folder or nothing in it.
+  explicit AssetFolder(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  bool has(std::string_view file) const { return paths_.contains(file); }
+  Stream open(std::string_view file) const;  // Null if it cannot be read.
+  std::optional<std::string> read(std::string_view file) const;
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, std::string, std::less<>> paths_;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,66 @@
+#include "engine/platform/main_loop.h"
+
+#include <iostream>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/platform/event_router.h"
+#include "engine/platform/sdl_audio.h"
+#include "engine/platform/sdl_device.h"
+#include "engine/platform/sdl_renderer.h"
+#include "engine/platform/tick_clock.h"
+
+namespace engine::platform {
+namespace {
+
+void printLogLine(LogKind kind, std::string_view text) {
+  std::cerr << (kind == LogKind::kMissingAsset ? "Missing or damaged: " : "") << text << '\n';
+}
+
+void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
+  DrawList list;
+  TickClock clock(TickClock::Clock::now());
+  SDL_Event event;
+  while (!events.wantsToQuit() && !engine.scenes.hasEnded()) {
+    if (events.isInBackground()) {
+      if (SDL_WaitEvent(&event) != 0) events.route(event);
+      clock = TickClock(TickClock::Clock::now());
+      continue;
+    }
+    for (int due = clock.takeTicks(TickClock::Clock::now()); due > 0; --due) engine.tick();
+    list.clear();
+    engine.draw(list);
+    renderer.present(list);
+
+    std::this_thread::sleep_until(clock.nextTick());
+    while (SDL_PollEvent(&event) != 0) events.route(event);
+  }
+}
+
+}  // namespace
+
+void play(Application& application, Host& host, const PlayOptions& options) {
+  setLogSink(options.verbose ? LogSink(printLogLine) : nullptr);
+  const AssetFolder assets(options.assets);
+  Window window(options.window, application.surfaceAttributes());
+  window.open();
+  if (const Stream icon = assets.open(options.icon)) window.setIcon(*icon);
+
+  SdlDevice device(assets, SdlDevice::userDataFolder());
+  SdlRenderer renderer(window, assets, SdlRenderer::Loading::kAhead);
+  SdlAudio audio(assets);
+  Engine engine({device, renderer, audio, host}, window.size().inUnits(), std::random_device()());
+  EventRouter events(engine, window);
+  if (!engine.launch(application)) throw std::runtime_error("the game did not start");
+  runFrames(engine, events, renderer);
+}
+
+void requestQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+}  // namespace engine::platform

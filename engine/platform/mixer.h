@@ -1,0 +1,58 @@
+// The open sound device, with its channels and its decoded effects. For one thread at a time.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+#include "engine/platform/asset_folder.h"
+
+namespace engine::platform {
+
+class Mixer {
+  struct Key {};  // Only `open` can make a mixer.
+
+ public:
+  // Null without a sound device.
+  static std::unique_ptr<Mixer> open(const AssetFolder& assets);
+
+  Mixer(Key /*key*/, const AssetFolder& assets);
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  // Both are false if the file is missing or damaged.
+  bool startEffect(SoundId id, const std::string& file, bool loop);
+  bool playMusic(const std::string& file);
+
+  void stopEffect(SoundId id);
+  void stopAllEffects();
+  void stopMusic() { music_.reset(); }
+  void setEffectsVolume(float volume);
+  void setMusicVolume(float volume);
+  void setPaused(bool paused);
+
+ private:
+  static constexpr int kChannelCount = 32;
+
+  struct Channel {
+    SoundId id = kNoSound;  // Of the effect that it played last.
+    bool loops = false;
+  };
+
+  Mix_Chunk* decoded(const std::string& file);
+  void limitMemory();
+  int channelToUse() const;
+
+  const AssetFolder& assets_;
+  std::array<Channel, kChannelCount> channels_;
+  std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+  Handle<Mix_Music, Mix_FreeMusic> music_;
+  bool paused_ = false;
+};
+
+}  // namespace engine::platform

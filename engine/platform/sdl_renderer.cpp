@@ -1,0 +1,209 @@
+#include "engine/platform/sdl_renderer.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+#include "engine/log.h"
+
+namespace engine::platform {
+namespace {
+
+constexpr unsigned kDecoderThreads = 3;
+constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
+constexpr std::size_t kQuadCorners = 4;
+
+constexpr SDL_BlendFactor toSdl(BlendFactor factor) {
+  switch (factor) {
+    case BlendFactor::kZero:
+      return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::kOne:
+      return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::kSourceAlpha:
+      return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::kOneMinusSourceAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::kOneMinusDestinationAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+  }
+  return SDL_BLENDFACTOR_ONE;
+}
+
+SDL_BlendMode toSdl(Blend blend) {
+  const SDL_BlendFactor source = toSdl(blend.source);
+  const SDL_BlendFactor destination = toSdl(blend.destination);
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
+                                    destination, SDL_BLENDOPERATION_ADD);
+}
+
+bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
+  return std::all_of(vertices.begin(), vertices.end(), [](const DrawList::Vertex& vertex) {
+    return vertex.color.back() == SDL_ALPHA_OPAQUE;
+  });
+}
+
+// Sends drawing into a target for as long as it exists.
+class TargetBinding {
+ public:
+  TargetBinding(SDL_Renderer* renderer, TargetTexture& target)
+      : renderer_(renderer), bound_(target.bind(renderer)) {}
+  TargetBinding(const TargetBinding&) = delete;
+  TargetBinding& operator=(const TargetBinding&) = delete;
+  ~TargetBinding() { SDL_SetRenderTarget(renderer_, nullptr); }
+
+  explicit operator bool() const { return bound_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  bool bound_;
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
+    : window_(window), assets_(assets) {
+  if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
+}
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(std::string_view file) {
+  const Stream stream = assets_.open(file);
+  const std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
+  if (!size) return nullptr;
+
+  auto texture = std::make_shared<PictureTexture>(assets_, std::string(file), *size);
+  track(texture);
+  if (decoders_) {
+    awaitingUpload_.push_back(texture);
+    decoders_->add([wanted = texture->decoding()] {
+      if (const auto decoding = wanted.lock()) decoding->finish();
+    });
+  }
+  return texture;
+}
+
+std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
+  const PixelSize size{static_cast<int>(kDesignSize.width) * pixelsPerUnit,
+                       static_cast<int>(kDesignSize.height) * pixelsPerUnit};
+  auto target = std::make_shared<TargetTexture>(size, pixelsPerUnit);
+  track(target);
+  return target;
+}
+
+void SdlRenderer::clearTarget(Texture& target) { dynamic_cast<TargetTexture&>(target).clear(); }
+
+void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
+  if (list.batches().empty()) return;
+  auto& canvas = dynamic_cast<TargetTexture&>(target);
+  if (const TargetBinding binding{window_.renderer(), canvas}) {
+    draw(list, canvas.pixelSize());
+  } else {
+    logWarning("%s", withSdlError("cannot draw into a texture").c_str());
+  }
+}
+
+std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
+                                                   const std::filesystem::path& path) {
+  const Surface pixels = readBack(dynamic_cast<TargetTexture&>(target));
+  return pixels ? writePng(*pixels, path) : withSdlError("cannot read the picture back");
+}
+
+void SdlRenderer::present(const DrawList& list) {
+  PixelSize size;
+  SDL_GetRendererOutputSize(window_.renderer(), &size.width, &size.height);
+  uploadAhead();
+  drawFrame(list, size);
+  SDL_RenderPresent(window_.renderer());
+}
+
+void SdlRenderer::finish() {
+  // Reading one pixel has to wait for all of them.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(window_.renderer(), &corner, kTextureFormat, &pixel, sizeof pixel);
+}
+
+Surface SdlRenderer::capture(const DrawList& list) {
+  TargetTexture frame(window_.size(), 1);
+  if (const TargetBinding binding{window_.renderer(), frame}) drawFrame(list, frame.pixelSize());
+  Surface pixels = readBack(frame);
+  if (!pixels) throw std::runtime_error(withSdlError("cannot capture the window"));
+  return pixels;
+}
+
+std::size_t SdlRenderer::textureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& tracked : textures_) {
+    if (const auto texture = tracked.lock()) bytes += texture->byteCount();
+  }
+  return bytes;
+}
+
+void SdlRenderer::track(const std::shared_ptr<SdlTexture>& texture) {
+  std::erase_if(textures_, [](const auto& tracked) { return tracked.expired(); });
+  textures_.push_back(texture);
+}
+
+void SdlRenderer::drawFrame(const DrawList& list, PixelSize size) {
+  SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(window_.renderer());
+  draw(list, size);
+}
+
+void SdlRenderer::draw(const DrawList& list, PixelSize size) {
+  const float across = static_cast<float>(size.width) / kDesignSize.width;
+  const float down = static_cast<float>(size.height) / kDesignSize.height;
+  positions_.clear();
+  for (const DrawList::Vertex& vertex : list.vertices()) {
+    positions_.push_back(
+        {vertex.position.x * across, (kDesignSize.height - vertex.position.y) * down});
+  }
+  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
+}
+
+void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+  auto& texture = dynamic_cast<SdlTexture&>(*batch.texture);
+  SDL_Texture* pixels = texture.pixelsToDraw(window_.renderer());
+  if (pixels == nullptr) return;
+
+  const auto vertices =
+      std::span(list.vertices()).subspan(batch.firstVertex, batch.quadCount * kQuadCorners);
+  // Blending costs a software rasteriser dearly, and most of a frame is opaque backdrop.
+  const bool replaces = batch.blend == Blend{} && texture.isOpaque() && isUnfaded(vertices);
+  SDL_SetTextureBlendMode(pixels, replaces ? SDL_BLENDMODE_NONE : toSdl(batch.blend));
+
+  const std::size_t indexCount = batch.quadCount * kQuadTriangles.size();
+  while (quadIndices_.size() < indexCount) {
+    const auto first = static_cast<int>(quadIndices_.size() / kQuadTriangles.size() * kQuadCorners);
+    for (const int corner : kQuadTriangles) quadIndices_.push_back(first + corner);
+  }
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  SDL_RenderGeometryRaw(window_.renderer(), pixels, &positions_[batch.firstVertex].x,
+                        sizeof(SDL_FPoint), reinterpret_cast<const SDL_Color*>(&vertices[0].color),
+                        kStride, &vertices[0].u, kStride, static_cast<int>(vertices.size()),
+                        quadIndices_.data(), static_cast<int>(indexCount), sizeof(int));
+}
+
+Surface SdlRenderer::readBack(TargetTexture& target) {
+  const PixelSize size = target.pixelSize();
+  Surface pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, SDL_PIXELFORMAT_RGB24));
+  const TargetBinding binding(window_.renderer(), target);
+  const bool read = pixels && binding &&
+                    SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
+                                         pixels->pixels, pixels->pitch) == 0;
+  return read ? std::move(pixels) : nullptr;
+}
+
+void SdlRenderer::uploadAhead() {
+  std::size_t spent = 0;
+  std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
+    const auto texture = awaiting.lock();
+    if (texture && spent < kUploadBytesPerFrame) {
+      spent += texture->uploadAhead(window_.renderer(), kUploadBytesPerFrame - spent);
+    }
+    return !texture || texture->isUploaded();
+  });
+}
+
+}  // namespace engine::platform
