@@ -8,6 +8,7 @@
 namespace engine {
 
 class Layer;
+class Node;
 class SceneManager;
 
 class Input {
@@ -26,7 +27,8 @@ class Input {
   void touchLost();
   void backKey();
 
-  void forget(const Layer& layer);
+  // The node has left the running scene.
+  void forget(const Node& node);
 
  private:
   void deliver(void (Layer::*handler)(Point), Point point);

@@ -159,9 +159,6 @@ class Layer : public Node {
   virtual void onBackKey() {}
   // The transition that brought this layer's scene in is over, and input has just come back on.
   virtual void onTransitionEnded() {}
-
- protected:
-  void onExit() override;
 };
 
 // The layers in and below `root`, the frontmost first.

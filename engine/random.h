@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
+  explicit Random(std::uint64_t seed);
+  ~Random();
 
   std::uint32_t next();
   int below(int count) { return static_cast<int>(next() % static_cast<std::uint32_t>(count)); }
@@ -16,7 +18,8 @@ class Random {
   float fraction() { return static_cast<float>(next() >> 8) / (1 << 24); }
 
  private:
-  std::uint64_t state_;
+  struct Generator;
+  std::unique_ptr<Generator> generator_;
 };
 
 }  // namespace engine

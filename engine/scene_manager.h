@@ -56,7 +56,7 @@ class SceneManager {
   // True if a scene has gone.
   bool settle();
   void announce(Switch kind, Scene& arriving);
-  void beginTransition();
+  void leaveRunningScene();
   void endTransition();
   void clear();
 

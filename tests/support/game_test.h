@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -25,10 +27,8 @@ inline constexpr Point kStylingButton{435, 308};
 inline constexpr Point kMakeUpButton{620, 308};
 inline constexpr Point kDressUpButton{526, 144};
 
-class GameTest : public ::testing::Test {
- protected:
-  void TearDown() override;
-
+class Player {
+ public:
   // Starts the game, or starts it again, on the splash.
   void launch(replay::Options options = {});
   // These launch the game if need be, and return when the screen takes input.
@@ -80,6 +80,11 @@ class GameTest : public ::testing::Test {
   std::vector<std::string> missing_;
   std::string screen_;
   std::unique_ptr<replay::Driver> driver_;
+};
+
+class GameTest : public ::testing::Test, public Player {
+ protected:
+  void TearDown() override;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,58 @@
+#include "Classes/frame/game_scene.h"
+
+#include "Classes/frame/demo_class.h"
+#include "Classes/frame/transition_round_fade.h"
+
+namespace game {
+
+void fadeToScene(SceneFactory factory, float seconds) {
+  if (scenes().isSwitching()) return;
+  scenes().replace(std::make_unique<TransitionRoundFade>(seconds, factory()));
+}
+
+void GameScene::onBackKey() {
+  if (backKeyArmed_) onBack();
+}
+
+void GameScene::onTransitionEnded() {
+  if (opening_) Touch_Disable();
+}
+
+void GameScene::Touch_Enable() {
+  opening_ = false;
+  input().setEnabled(true);
+}
+
+void GameScene::Touch_Disable() { input().setEnabled(false); }
+
+void GameScene::SettouchEnableWithDuration(float seconds) {
+  Touch_Disable();
+  after("Touch_Enable", seconds, [this] { Touch_Enable(); });
+}
+
+void GameScene::holdInputForOpening() {
+  opening_ = true;
+  Touch_Disable();
+}
+
+void GameScene::armBackKeyAfter(float seconds) {
+  after("EnabledKeyBack", seconds, [this] { EnabledKeyBack(); });
+}
+
+void GameScene::onBack() { leaveFor(createChooserScene); }
+
+void GameScene::leaveFor(SceneFactory factory, float seconds) {
+  Touch_Disable();
+  fadeToScene(factory, seconds);
+}
+
+void GameScene::hidePromotion() {
+  demoClass::ORVPromotion_ShowHomeScreenPopup(false);
+  demoClass::ORVPromotion_HideMoreButton();
+}
+
+void GameScene::logTouchPoint(Point finger) {
+  logInfo("Vec2(POSX*%.0f,POSY*%.0f)", finger.x, finger.y);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// The activity chooser: a building with one button for each activity. Every activity returns here.
+#pragma once
+
+#include <vector>
+
+#include "Classes/frame/game_scene.h"
+#include "Classes/frame/globals.h"
+
+namespace game {
+
+class LevelScreen : public GameScene {
+ public:
+  LevelScreen();
+  static std::unique_ptr<Scene> createScene() { return sceneWith<LevelScreen>(); }
+
+  Claim onTouchBegan(Point finger) override;
+  void onTouchEnded(Point finger) override { logTouchPoint(finger); }
+
+ private:
+  void addScenery();
+  Sprite& addButton(std::string_view file, Point position);
+  Sprite& buttonOf(Activity activity) { return *buttons_[activity - kHairSalon]; }
+
+  void pressActivity(Activity activity);
+  void pressHome();
+  void onBack() override { leaveFor(createMainMenuScene); }
+
+  static void Tap_Sound();
+  static void Start_Vocal();
+  static void Navigate();
+
+  ParticleSetup& particles_;
+  Sprite* title_ = nullptr;
+  Sprite* homeButton_ = nullptr;
+  std::vector<Sprite*> buttons_;
+};
+
+}  // namespace game

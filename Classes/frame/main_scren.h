@@ -1,0 +1,46 @@
+// The main menu: the girl, the title, the settings panel and the play button that leads to the
+// activity chooser. Coming here starts a new play-through.
+#pragma once
+
+#include "Classes/frame/game_scene.h"
+#include "Classes/frame/globals.h"
+
+namespace game {
+
+class MainScren : public GameScene {
+ public:
+  MainScren();
+  static std::unique_ptr<Scene> createScene() { return sceneWith<MainScren>(); }
+
+  Claim onTouchBegan(Point finger) override;
+  void onTouchEnded(Point finger) override { logTouchPoint(finger); }
+
+  // Keep the controls out of a screenshot.
+  void hideOnShare() { showControls(false); }
+  void ShowOnShare() { showControls(true); }
+  static void Tap_Sound();
+
+ private:
+  void addSettingPanel();
+  void addScenery();
+  void showControls(bool shown);
+
+  void pressPlay();
+  void pressTitle();
+  void onBack() override;
+
+  static void Start_Vocal();
+  static void LoadORV();
+  static void Navigation();
+  void ResetKeyback() { backKeyBusy_ = false; }
+
+  SettingPanel& settings_;
+  ScopedGlobal<SettingPanel> settingsGlobal_{Main_setting, settings_};
+  ParticleSetup& particles_;
+  Sprite* background_ = nullptr;
+  Sprite* title_ = nullptr;
+  Sprite* playButton_ = nullptr;
+  bool backKeyBusy_ = false;
+};
+
+}  // namespace game

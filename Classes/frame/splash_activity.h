@@ -1,0 +1,19 @@
+// The first screen: the maker's picture, and a play button that leads to the main menu.
+#pragma once
+
+#include "Classes/frame/game_scene.h"
+
+namespace game {
+
+class SplashActivity : public GameScene {
+ public:
+  SplashActivity();
+  static std::unique_ptr<Scene> createScene() { return sceneWith<SplashActivity>(); }
+
+  void onTouchEnded(Point finger) override;
+
+ private:
+  Sprite* playButton_;
+};
+
+}  // namespace game

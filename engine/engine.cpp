@@ -1,0 +1,90 @@
+#include "engine/engine.h"
+
+#include <cassert>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+class Mailbox {
+ public:
+  void post(std::function<void()> work) {
+    const std::lock_guard lock(mutex_);
+    work_.push_back(std::move(work));
+  }
+
+  std::vector<std::function<void()>> take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(work_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void()>> work_;
+};
+
+Mailbox& mailbox() {
+  static Mailbox box;
+  return box;
+}
+
+}  // namespace
+
+void postToMainThread(std::function<void()> work) { mailbox().post(std::move(work)); }
+
+Engine::Engine(Backend backend, Size frameSize, std::uint64_t seed)
+    : backend(backend),
+      frameSize(frameSize),
+      random(seed),
+      decorRandom(~seed),
+      storedKeys(backend.device.writablePath() / "stored_keys.json"),
+      textures(backend.renderer),
+      input(scenes) {
+  assert(!currentEngine);
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  scenes.clear();
+  retired_.clear();
+  currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(currentEngine);
+  return *currentEngine;
+}
+
+bool Engine::launch(Application& application) {
+  application_ = &application;
+  if (!application.didFinishLaunching()) return false;
+  scenes.settle();
+  return true;
+}
+
+void Engine::enterBackground() {
+  input.touchLost();
+  if (application_) application_->didEnterBackground();
+}
+
+void Engine::enterForeground() {
+  if (application_) application_->willEnterForeground();
+}
+
+void Engine::tick() {
+  for (const auto& work : mailbox().take()) work();
+  if (!scenes.isPaused()) scheduler.tick();
+  const bool sceneHasGone = scenes.settle();
+  retired_.clear();
+  if (sceneHasGone) textures.dropUnused();
+}
+
+void Engine::draw(DrawList& list) const {
+  list.clear();
+  if (Scene* scene = scenes.running()) scene->drawTree(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/stored_keys.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Number>
+Number narrowed(double value) {
+  return std::abs(value) <= std::numeric_limits<Number>::max() ? static_cast<Number>(value) : 0;
+}
+
+fs::path withSuffix(fs::path path, const std::string& suffix) { return path += suffix; }
+
+}  // namespace
+
+StoredKeys::StoredKeys(fs::path file) : file_(std::move(file)) {
+  const std::ifstream stream(file_, std::ios::binary);
+  if (!stream) return;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  if (parse(text.str())) return;
+  values_.clear();
+  setAside();
+}
+
+bool StoredKeys::parse(const std::string& text) {
+  const auto root = nlohmann::json::parse(text, nullptr, false);
+  if (!root.is_object()) return false;
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_boolean()) {
+      values_[key] = value.get<bool>();
+    } else if (value.is_number()) {
+      values_[key] = value.get<double>();
+    } else if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+void StoredKeys::setAside() const {
+  std::error_code error;
+  fs::path aside = withSuffix(file_, ".corrupt");
+  for (int n = 2; fs::exists(aside, error); ++n) aside = withSuffix(file_, format(".corrupt%d", n));
+  fs::rename(file_, aside, error);
+  logWarning("%s is damaged and %s set aside as %s", file_.c_str(), error ? "cannot be" : "was",
+             aside.filename().c_str());
+}
+
+template <typename T>
+T StoredKeys::get(std::string_view key) const {
+  const auto found = values_.find(key);
+  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : T{};
+}
+
+bool StoredKeys::getBool(std::string_view key) const { return get<bool>(key); }
+int StoredKeys::getInt(std::string_view key) const { return narrowed<int>(get<double>(key)); }
+float StoredKeys::getFloat(std::string_view key) const { return narrowed<float>(get<double>(key)); }
+std::string StoredKeys::getString(std::string_view key) const { return get<std::string>(key); }
+
+void StoredKeys::set(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_ = true;
+}
+
+void StoredKeys::flush() {
+  if (!changed_) return;
+  auto root = nlohmann::json::object();
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& value) { root[entry.first] = value; }, entry.second);
+  }
+
+  // Written beside the file and then renamed, so that a kill leaves the old file or the new one.
+  const fs::path draft = withSuffix(file_, ".new");
+  std::ofstream stream(draft, std::ios::binary);
+  stream << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  stream.close();
+  std::error_code error;
+  if (stream) fs::rename(draft, file_, error);
+
+  changed_ = !stream || error;
+  if (changed_ && !std::exchange(failureReported_, true)) {
+    logWarning("Cannot write %s: settings will not be kept", file_.c_str());
+  }
+}
+
+}  // namespace engine
