@@ -78,15 +78,21 @@ def _lids(cover, edge, flicks):
     return skin + mirror(lashes + group(brush(flick, (7, 4.5, 0), INK) for flick in flicks))
 
 
-def closed_eyes():
-    """Shut eyes, to lay over the face while the lashes are hidden."""
+def closed_eyes(snug=False):
+    """Shut eyes, to lay over the face while the lashes are hidden.
+
+    `snug` lids cover the eyes alone and leave whatever is on the skin around them in view.
+    """
     edge = [(32, 16), (52, 29), (82, 33), (112, 24), (138, 4)]
     flicks = [
         [(122, 17), (134, 23), (146, 20)],
         [(110, 25), (120, 35), (133, 37)],
         [(95, 30), (102, 42), (113, 47)],
     ]
-    return _lids(blur(ellipse(79, -3, 70, 66, WHITE), 3), edge, flicks)
+    cover = (
+        group(EYE_HOLES, stroke=WHITE, stroke_width=12) if snug else ellipse(79, -3, 70, 66, WHITE)
+    )
+    return _lids(blur(cover, 1.5 if snug else 3), edge, flicks)
 
 
 def half_closed_eyes():
