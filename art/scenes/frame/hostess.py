@@ -4,19 +4,19 @@ from art import girl
 from art.girl import ON_DOLL, doll
 from art.kit.palette import LILAC, PINK
 from art.kit.svg import box, clip, game
-from art.scenes.frame.menu import GIRL_FLOOR
+from art.scenes.frame.menu import GIRL_FLOOR, GIRL_X
 from art.scenes.frame.puppet import Bone, Puppet, Slot, part
 from art.scenes.frame.scenery import butterfly
 from art.scenes.frame.title import crown
 
-# The menu puts the skeleton's root this far below the floor that she stands on.
-ROOT_DEPTH = game(277, -125)[1] - GIRL_FLOOR
+ROOT = game(277, -125)  # Where the menu puts the skeleton, well below her podium.
+SCALE = 0.94
 PERCH = (doll.PURSE_HAND[0] - 8, doll.PURSE_HAND[1] - 26)
 DURATION = 8
 
 BONES = (
-    Bone("root", None, (doll.AXIS, doll.FLOOR + ROOT_DEPTH)),
-    Bone("legs", "root", (doll.AXIS, doll.FLOOR)),
+    Bone("root", None, (doll.AXIS + ROOT[0] - GIRL_X, doll.FLOOR + ROOT[1] - GIRL_FLOOR)),
+    Bone("legs", "root", (doll.AXIS, doll.FLOOR), SCALE),
     Bone("skirt", "legs", doll.WAIST),
     Bone("chest", "legs", doll.WAIST),
     Bone("left_arm", "chest", doll.SHOULDERS[0]),

@@ -30,7 +30,6 @@ from art.kit.svg import (
     line,
     linear,
     mirror,
-    oval,
     path,
     pattern,
     place,
@@ -42,7 +41,7 @@ from art.kit.svg import (
 from art.scenes.frame import scenery
 from art.scenes.frame.scenery import LEFT, RIGHT, arch, band
 
-GIRL_X, GIRL_FLOOR = 277, 712
+GIRL_X, GIRL_FLOOR = 268, 714
 WINDOW_X = 707
 DADO, FLOOR = 452, 604
 BRASS = lighten(GOLD, 0.25)
@@ -129,18 +128,17 @@ def _sofa():
 
 def _looking_glass():
     """The tall mirror with lights that the girl stands before."""
-    glass = arch(0, 92, 280, 610)
+    glass = arch(0, 56, 280, 610)
     gleams = polygon([(-150, 330), (150, 90), (150, 170), (-150, 410)])
     gleams += polygon([(-150, 440), (150, 200), (150, 222), (-150, 462)])
-    drawing = shadow(shapes.form(arch(0, 62, 340, 622), BRASS, 2, shapes.metal), 0, 4, 6)
+    drawing = shadow(shapes.form(arch(0, 26, 340, 622), BRASS, 2, shapes.metal), 0, 4, 6)
     drawing += path(glass, linear("#c8e9fd", "#eef6ff", "#e3dcfd"), darken(BRASS, 0.25), 2)
     drawing += clip(path(gleams, WHITE, opacity=0.5), glass)
-    bulbs = [polar(155, angle, (0, 232)) for angle in range(-90, 91, 30)]
-    bulbs += [(x, y) for x in (-155, 155) for y in range(312, 600, 80)]
+    bulbs = [polar(155, angle, (0, 196)) for angle in range(-90, 91, 30)]
+    bulbs += [(x, y) for x in (-155, 155) for y in range(274, 600, 77)]
     for x, y in bulbs:
         drawing += shapes.haze(x, y, 30, 30, CREAM, 1) + circle(x, y, 9.5, WHITE, GOLD, 1.2)
-    leaves = mirror(shapes.leaf(16, 66, 56, rotate=104) + shapes.flower(34, 70, 17, LILAC))
-    return drawing + leaves + shapes.flower(0, 62, 26, ROSE)
+    return drawing
 
 
 def _podium():
@@ -198,14 +196,15 @@ def _presents():
 
 
 def _portrait(y, ornament):
-    frame = shadow(shapes.form(oval(0, y, 44, 54), BRASS, 1.5, shapes.metal), opacity=0.2)
-    canvas = ellipse(0, y, 35, 45, linear(WHITE, LAVENDER), darken(BRASS, 0.2), 1.2)
-    return frame + canvas + ornament + shapes.bow(0, y - 56, 19, ROSE)
+    frame = shadow(shapes.form(box(-40, y - 50, 80, 100, 5), IVORY, 1.5), opacity=0.2)
+    canvas = rect(-31, y - 41, 62, 82, linear(lighten(SKY, 0.5), LAVENDER), BRASS, 2)
+    cord = line(polygon([(-22, y - 50), (0, y - 68), (22, y - 50)], closed=False), LILAC, 1.5)
+    return cord + shapes.pearl(0, y - 68, 4, BRASS) + frame + canvas + fade(ornament, 0.8)
 
 
 def _room():
-    pictures = _portrait(190, scenery.butterfly(0, 194, 27, LILAC, -12))
-    pictures += _portrait(340, shapes.flower(0, 340, 26, ROSE))
+    pictures = _portrait(190, scenery.butterfly(0, 194, 23, LILAC, -12))
+    pictures += _portrait(340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE))
     shelves = _shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
     return group(
         _wall(),
@@ -214,8 +213,8 @@ def _room():
         place(_looking_glass(), GIRL_X),
         place(_podium(), GIRL_X, GIRL_FLOOR - 8),
         place(shelves + _dresser(), 1022),
-        place(pictures, -36) + place(_presents(), -8),
-        scenery.bunting([(LEFT, 12), (20, 44), (190, 14)], 8),
+        place(pictures, -40) + place(_presents(), -8),
+        scenery.bunting([(LEFT, 12), (0, 44), (140, 14)], 7),
         scenery.bunting([(880, 14), (1010, 46), (RIGHT, 12)], 7),
         shapes.sparkles((440, 300, 520, 170), 7, seed=3),
     )
@@ -223,7 +222,9 @@ def _room():
 
 def assets():
     # The menu narrows everything on it, and widens the room by a quarter to fill the screen again.
-    yield Layer("Main_Background", _room(), game(512, 384), (1024, 768), scale=(1.25, 1))
+    yield Layer(
+        "Main_Background", _room(), game(512, 384), (1024, 768), scale=(1.25, 1), quantise=False
+    )
     feet = shapes.haze(GIRL_X, GIRL_FLOOR - 4, 100, 18, SHADOW, 0.45)
     yield Layer("HairShadow", feet, game(391, 374))
     yield picture("play", controls.button("play", 200), (200, 200))

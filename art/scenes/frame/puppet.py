@@ -21,6 +21,7 @@ class Bone:
     name: str
     parent: str | None
     pivot: tuple
+    scale: float = 1
 
 
 @dataclass(frozen=True)
@@ -93,7 +94,13 @@ class Puppet:
             return {"x": round(x - pivots[name][0], 2), "y": round(pivots[name][1] - y, 2)}
 
         bones = [{"name": self.bones[0].name}] + [
-            {"name": bone.name, "parent": bone.parent, **on_bone(bone.parent, *bone.pivot)}
+            {
+                "name": bone.name,
+                "parent": bone.parent,
+                **on_bone(bone.parent, *bone.pivot),
+                "scaleX": bone.scale,
+                "scaleY": bone.scale,
+            }
             for bone in self.bones[1:]
         ]
         slots = []

@@ -39,7 +39,9 @@ from art.kit.svg import (
     place,
     polar,
     polygon,
+    radial,
     rect,
+    shadow,
     turn,
 )
 
@@ -83,6 +85,20 @@ def rays(count, length, colour=WHITE, opacity=0.2):
         for i in range(count)
     )
     return path("".join(wedges), colour, opacity=opacity)
+
+
+def showcase(display, colour, width, height):
+    """A button like a shop window, showing the drawing `display` before a sunburst."""
+
+    def inset(by):
+        size = (width - 2 * by, height - 2 * by - 2)
+        return box(by - width / 2, by - height / 2 - 1, *size, height / 5 + 2 - by)
+
+    frame, glass = inset(4), inset(12)
+    light = radial((0, WHITE), (0.5, lighten(colour, 0.45)), (1, colour), radius=0.7)
+    inside = path(glass, light) + rays(12, width, opacity=0.3) + display
+    ring = shadow(path(frame, WHITE, darken(colour, 0.3), 2), 0, 2.5, 1.6, opacity=0.4)
+    return ring + clip(inside, glass) + line(glass, darken(colour, 0.22), 2)
 
 
 def cloud(x, y, width, tint=LAVENDER):

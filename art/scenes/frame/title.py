@@ -127,4 +127,4 @@ def title():
 
 
 def assets():
-    yield picture("MS_Title13", place(title(), 0, 34))
+    yield picture("MS_Title13", place(title(), 4, 32, 0.96))
