@@ -30,7 +30,7 @@ def _hanging(charm, length=26):
 
 
 def _pearl_drops():
-    return _wire([(0, 0), (0, 60)]) + pearl(0, 0, 9) + pearl(0, 25, 12) + pearl(0, 59, 18)
+    return _wire([(0, 0), (0, 60)]) + pearl(0, 0, 9) + pearl(0, 25, 12, ROSE) + pearl(0, 59, 18)
 
 
 def _hoop():

@@ -25,16 +25,18 @@ def _parting(dye, top, bottom):
 def bangs(dye, point=0.2, ragged=0.02):
     """A full fringe down to her brows; a larger `point` makes it wispier."""
     temple = [
-        [(0, -238), (84, -222), (162, -160), (196, -70), (186, 6)],
+        [(0, -238), (36, -237), (92, -218), (162, -160), (196, -70), (186, 6)],
         [(0, -230), (72, -192), (128, -128), (150, -56), (156, 22)],
     ]
-    forehead = [
-        [(0, -238), (80, -208), (132, -148), (146, -76)],
-        [(0, -238), (50, -198), (76, -148), (78, -94)],
-        [(0, -238), (0, -190), (0, -140), (-3, -90)],
-    ]
-    return mirror(dye.sheet(temple, 2, (0.36,), 0.3)) + mirror(
-        dye.sheet(forehead, 3, (0.5,), point, ragged)
+    flank = [(0, -238), (80, -210), (132, -148), (146, -76)]
+    between = [(0, -238), (52, -200), (78, -148), (78, -94)]
+    middle = [(0, -238), (4, -190), (2, -140), (-8, -90)]
+    left = [[(-x, y) for x, y in guide] for guide in (flank, between)]
+    return (
+        mirror(dye.sheet(temple, 2, (0.36,), 0.3))
+        + dye.sheet([*left, middle], 4, (0.5,), point, ragged)
+        + dye.sheet([flank, between, middle], 5, (0.5,), point, ragged)
+        + dye.lock([(0, -236), (2, -170), (-4, -124), (-14, -92)], 28, (0.5,))
     )
 
 

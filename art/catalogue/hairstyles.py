@@ -40,7 +40,7 @@ def twin_tails():
     dye = Dye("#ff8fbf", "#ffc2dc")
     spine = [(140, -150), (206, -196), (260, -110), (248, 30), (270, 160), (236, 270), (252, 330)]
     ribbons = shadow(mirror(bow(166, -166, 48, TEAL, 48, tails=False)))
-    return Hairdo(bangs(dye, 0.45, 0.06) + ribbons, mirror(tail(dye, spine, 108)) + cap(dye))
+    return Hairdo(bangs(dye, 0.55, 0.04) + ribbons, mirror(tail(dye, spine, 108)) + cap(dye))
 
 
 def braids():
@@ -125,7 +125,7 @@ def ringlets():
     locks = ringlet(dye.shaded(0.1), [(172, -92), (222, 50), (246, 200)], 80, 7)
     locks += ringlet(dye, [(170, 10), (182, 140), (172, 290)], 82, 7)
     trim = headband(BLUE) + shadow(bow(-128, -182, 66, BLUE, -36, tails=False))
-    front = bangs(dye, 0.35, 0.04) + trim
+    front = bangs(dye, 0.3, 0.02) + trim
     return Hairdo(front, cap(dye) + mirror(locks), nape(dye, 280))
 
 

@@ -41,8 +41,8 @@ def _face(under_lashes="", lashes=None, brows=""):
 def hairstyles(size):
     """Here `worn` is a `Hairdo`, which still has to be laid over a body."""
     hairdos = (style() for style in HAIRSTYLES)
-    scale = size[0] / 620
-    return [_card(h, girl.portrait(hairdo=h), (0, 14), scale, size, 24, SKY) for h in hairdos]
+    scale = size[0] / 640
+    return [_card(h, girl.portrait(hairdo=h), (0, -4), scale, size, 24, SKY) for h in hairdos]
 
 
 def lenses():
@@ -55,7 +55,7 @@ def lenses():
 
 
 def lashes():
-    return [_card(x, _face(lashes=x), (93, -14), 0.76, (124, 112)) for x in eye_makeup.lashes()]
+    return [_card(x, _face(lashes=x), (96, -14), 0.72, (124, 112)) for x in eye_makeup.lashes()]
 
 
 def eye_shadows():
@@ -63,12 +63,12 @@ def eye_shadows():
 
 
 def brows():
-    return [_card(x, _face(brows=x), (84, -54), 0.92, (124, 112)) for x in eye_makeup.brows()]
+    return [_card(x, _face(brows=x), (88, -30), 0.68, (124, 120)) for x in eye_makeup.brows()]
 
 
 def blushes():
     return [
-        _card(x, _face(x) + girl.mouth(), (78, 58), 0.8, (124, 116)) for x in face_makeup.blushes()
+        Look(x.worn(), shadow(x.compact(), 0, 2, 1.6), (118, 118)) for x in face_makeup.blushes()
     ]
 
 

@@ -5,7 +5,7 @@ Left and right are the picture's. Parts are drawn about x = 0 and moved to `AXIS
 
 from art.girl.hair import own_hair
 from art.girl.placement import ON_DOLL
-from art.girl.skin import SKIN, SKIN_LIGHT, SKIN_LINE, bare
+from art.girl.skin import SKIN, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, bare
 from art.girl.strokes import brush
 from art.girl.whole import bald_head
 from art.kit.palette import GOLD, PINK, ROSE, WHITE, darken, lighten, outline
@@ -24,6 +24,7 @@ from art.kit.svg import (
     oval,
     path,
     place,
+    polar,
     shadow,
     smooth,
     symmetric,
@@ -46,7 +47,7 @@ FLOOR = 700
 
 LINE = 1.4
 
-TORSO_HALF = [(15, 200), (15, 200), (15, 226), (21, 239), (38, 246), (43, 262), (39, 292)]
+TORSO_HALF = [(15, 200), (15, 200), (15, 226), (21, 239), (34, 244.5), (43, 262), (39, 292)]
 TORSO_HALF += [(33, 345), (42, 382), (46, 410), (46, 410), (0, 428)]
 FOOT = [(11, 650), (10, 668), (8, 686), (14, 698), (27, 699), (36, 691), (33, 674), (29, 650)]
 
@@ -59,42 +60,39 @@ def on_axis(drawing):
     return place(drawing, AXIS)
 
 
-def _finger(*spine, width=5.4):
-    tip = 0.8 * width
-    return [ribbon(spine, (width, 0.95 * width, tip)), oval(*spine[-1], tip / 2)]
-
-
 def _limb(spine, widths):
     return [oval(*spine[0], widths[0] / 2), ribbon(spine, widths), oval(*spine[-1], widths[-1] / 2)]
 
 
-def _right_arm():
-    arm = _limb(
-        [(41, 259), (55, 299), (67, 338), (86, 369), (104, 396)], (26, 24, 20.5, 19.5, 13.5)
+def _hand(wrist, heading):
+    """A relaxed hand that points `heading` degrees from straight up."""
+
+    def at(forward, aside):
+        return polar(aside, heading + 90, polar(forward, heading, wrist))
+
+    fingers = (
+        [(16, -4.6), (26, -8), (34, -13.5)],
+        [(18, -2), (30, -3.4), (40.5, -7.5)],
+        [(18, 1.4), (31, 1.4), (43, -1.4)],
+        [(17, 4.6), (29, 6.4), (40, 5.2)],
+        [(5, 3), (14, 10.5), (23, 14.5)],
     )
-    palm = _limb([(104, 396), (110, 403), (117, 409)], (13.5, 15.5, 16))
-    fingers = [
-        _finger((118, 404), (127, 407), (136, 406), width=4.8),
-        _finger((119, 407), (130, 413), (141, 415)),
-        _finger((117, 410), (128, 418), (140, 422)),
-        _finger((114, 412), (124, 422), (135, 427)),
-        _finger((106, 404), (109, 414), (114, 423), width=6.2),
-    ]
-    return arm + palm + sum(fingers, [])
+    outlines = _limb([wrist, at(9, 0), at(17, 0)], (13.5, 16, 16))
+    for finger in fingers:
+        outlines += _limb([at(*joint) for joint in finger], (6.2, 5, 3.8))
+    return outlines
+
+
+def _right_arm():
+    spine = [(41, 260), (55, 299), (67, 338), (86, 369), (104, 396)]
+    return _limb(spine, (25, 24, 20.5, 19.5, 13.5)) + _hand(spine[-1], 132)
 
 
 def _left_arm():
-    upper = _limb([(-41, 259), (-56, 299), (-70, 336)], (26, 24, 21))
-    forearm = _limb([(-70, 336), (-96, 326), (-122, 313)], (21, 19.5, 13.5))
-    palm = _limb([(-122, 313), (-130, 309), (-138, 306)], (13.5, 15.5, 16))
-    fingers = [
-        _finger((-139, 310), (-149, 311), (-157, 309), width=4.8),
-        _finger((-141, 307), (-152, 306), (-161, 302)),
-        _finger((-140, 303), (-151, 300), (-160, 294)),
-        _finger((-137, 302), (-147, 296), (-154, 289)),
-        _finger((-127, 306), (-130, 297), (-133, 289), width=6.2),
-    ]
-    return upper + forearm + palm + sum(fingers, [])
+    upper = _limb([(-41, 260), (-55, 299), (-69, 330)], (25, 24, 21))
+    elbow = _limb([(-64, 320), (-73, 333), (-88, 330)], (22, 22, 20))
+    forearm = _limb([(-74, 334), (-98, 326), (-122, 313)], (21, 19.5, 13.5))
+    return upper + elbow + forearm + _hand((-122, 313), -68)
 
 
 def arm(side):
@@ -117,8 +115,17 @@ def torso():
     vest += [(40, 290), (33, 345), (42, 382), (47, 412), (48, 446), (48, 446), (0, 450)]
     under_chin = clip(haze(0, 220, 32, 19, "#e8967c", 0.95), _TORSO)
     collarbones = mirror(brush([(7, 252), (15, 250), (26, 250)], 1.3, SKIN_LINE, opacity=0.45))
-    shoulders = mirror(path(oval(41, 260.5, 11.5, 13.5), SKIN))
-    skin = bare([_TORSO], LINE, 4) + shoulders + under_chin + collarbones
+    # The trunk has a line only down to the shoulders, where the arms carry it on.
+    edge = mirror(
+        line([(15, 200), (15, 226), (21, 239), (34, 244.5), (46, 248.5)], SKIN_LINE, 2 * LINE)
+    )
+    shoulders = mirror(
+        path(
+            smooth([(20, 240), (34, 244.5), (46, 249), (50, 262), (40, 284), (20, 280)], True), SKIN
+        )
+    )
+    neck = inner_shade(path(_TORSO, SKIN), SKIN_SHADE, -2.4, 0, 2.8, 0.7)
+    skin = edge + neck + shoulders + under_chin + collarbones
     return on_axis(skin + _cloth(smooth(symmetric(vest), closed=True), "#ffe9f3"))
 
 

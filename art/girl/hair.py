@@ -5,7 +5,9 @@ from dataclasses import dataclass
 from art.girl.head import FACE_OUTLINE, HEAD_SHAPE
 from art.girl.locks import Dye
 from art.girl.strokes import brush
-from art.kit.svg import blur, clip, erase, mirror, place, silhouette, symmetric
+from art.kit.palette import darken
+from art.kit.shapes import haze
+from art.kit.svg import blur, clip, erase, group, mirror, place, silhouette, smooth, symmetric
 
 HAIR_COLOUR = "#c46a32"
 HAIR_TOP = (0, -238)
@@ -39,11 +41,17 @@ def cap(dye):
 
 def nape(dye, length, width=175):
     """The hair in the shade behind her neck, `length` below her eyes."""
-    inner = [(0, 0), (0, length / 2), (0, length)]
-    outer = [(150, 0), (width, length / 2), (width - 12, length)]
     half = [(0, 0), (150, 0), (width - 4, length / 2), (width - 30, length - 34), (0, length - 24)]
-    deep = dye.shaded(0.34)
-    return deep.mass(symmetric(half)) + mirror(deep.sheet([inner, outer], 4, (), 0.2, 0.03))
+    deep = dye.shaded(0.24)
+    locks = (
+        deep.lock(
+            [(x - 20, 40), (x + 10, length * 0.55), (x - 8, length * 0.8), (x - 34, length)], 58, ()
+        )
+        for x in (52, 88, width - 52)
+    )
+    gloom = mirror(haze(50, 150, 110, 80, darken(dye.colour, 0.7), 0.6))
+    mass = deep.shaded().mass(symmetric(half))
+    return mass + mirror(group(locks)) + clip(gloom, smooth(symmetric(half), closed=True))
 
 
 def side_fringe(dye):
@@ -60,7 +68,7 @@ def side_fringe(dye):
     return (
         dye.sheet(short_side, 3, (0.36,), 0.35)
         + dye.sheet(long_side, 4, (0.36,), 0.35, 0.03)
-        + brush([(47, -228), (49, -200), (53, -168)], 4, dye.line)
+        + brush([(47, -228), (49, -200), (53, -168)], 2.6, dye.line)
         + dye.lock([(53, -190), (44, -150), (14, -114), (-26, -94)], 26, (0.4,))
     )
 

@@ -27,8 +27,8 @@ CHIN = (0, 174)
 CHEEK = (98, 72)
 EAR_LOBE = (166, 66)
 
-_HALF = [SKULL_TOP, (84, -186), (142, -126), (161, -45), (160, 22), (149, 74), (115, 122)]
-FACE_OUTLINE = smooth(symmetric(_HALF + [(58, 159), CHIN]), closed=True)
+_HALF = [SKULL_TOP, (76, -187), (134, -130), (159, -48), (162, 22), (153, 76), (120, 125)]
+FACE_OUTLINE = smooth(symmetric(_HALF + [(62, 161), CHIN]), closed=True)
 _EAR = smooth([(150, 16), (168, 0), (185, 6), (189, 32), (179, 60), (164, 76), (142, 68)], True)
 
 HEAD_SHAPE = mirror(path(_EAR, SKIN)) + path(FACE_OUTLINE, SKIN)

@@ -31,7 +31,9 @@ _SIDE = [(178, 400), (184, BUST_BOTTOM), (184, BUST_BOTTOM), (0, BUST_BOTTOM)]
 _BUST = smooth(symmetric(_SHOULDERS + _SIDE), closed=True)
 _TRUNK = [(124, 330), (112, 450), (122, BUST_BOTTOM), (122, BUST_BOTTOM), (0, BUST_BOTTOM)]
 
-BUST_SHAPE = path(_BUST, WHITE)
+_YOKE = [(0, 240), (50, 202), (50, 202), (88, 214), (126, 236), (160, 240), (198, 284), (0, 300)]
+
+BUST_SHAPE = path(_BUST, WHITE, WHITE, 4) + path(smooth(symmetric(_YOKE), closed=True), WHITE)
 
 
 def _cloth(shape, colour):
@@ -49,7 +51,10 @@ def _bare_shoulders():
 
 def _blouse(colour, neckline):
     body = smooth(
-        symmetric([(0, neckline), (38, neckline - 14), (58, 208), (58, 208), (126, 240)] + _TRUNK),
+        symmetric(
+            [(0, neckline), (38, neckline - 14), (58, 208), (58, 208), (94, 219), (124, 242)]
+            + _TRUNK
+        ),
         True,
     )
     sleeve = [(128, 236), (128, 236), (176, 238), (216, 282), (226, 340), (208, 376), (208, 376)]
@@ -135,11 +140,11 @@ def from_behind(colour=TOP_COLOUR, hair_colour=HAIR_COLOUR):
     rim = [(0, -222), (92, -200), (166, -104), (164, 30), (122, 108), (66, 146)]
     return group(
         _bare_shoulders(),
-        _blouse(colour, 218),
-        line([(0, 220), (0, BUST_BOTTOM)], outline(colour), 2),
+        _blouse(colour, 230),
+        line([(0, 232), (0, BUST_BOTTOM)], outline(colour), 2),
         _collar(collar, colour),
         buttons,
         ears(),
-        dye.shaded().mass(symmetric(rim[:-1] + [(60, 134), (0, 142)])),
-        mirror(dye.sheet([rim, flank, middle], 4, (0.36,), 0.14, 0.02)),
+        dye.shaded().mass(symmetric(rim[:-1] + [(66, 144), (0, 156)])),
+        mirror(dye.sheet([rim, flank, middle], 4, (0.36,), 0.05, 0)),
     )

@@ -9,6 +9,9 @@ from art.girl.eyes import liner
 from art.kit.assets import Layer, picture, same_size
 from art.kit.svg import WIDTH, game, mirror, narrow
 
+HAIR_SIZE = (668, 1000)
+BODY_SIZE = (430, 1000)
+
 
 def _part(point, pictures, size=None):
     """Pictures, by name, that replace one another at one of the game's points."""
@@ -31,12 +34,18 @@ def _hair():
         replace(item, worn=item.worn.over(girl.BUST_SHAPE)) for item in looks.hairstyles((140, 170))
     ]
     own = {"MakeUseHair0": girl.own_hair().over(girl.BUST_SHAPE)}
-    return _category(items, "MakeThumbHair", "MakeUseHair", (510, 267), own)
+    return _category(items, "MakeThumbHair", "MakeUseHair", (510, 267), own, size=HAIR_SIZE)
 
 
 def assets():
     yield from _part((518, 405), {"MakeUpWhitPArt": girl.eye_whites()})
-    yield Layer("MakeUP_Chara", CLOSE_UP(girl.bust() + girl.face()), game(513, 384), quantise=False)
+    yield Layer(
+        "MakeUP_Chara",
+        CLOSE_UP(girl.bust() + girl.face()),
+        game(513, 384),
+        BODY_SIZE,
+        quantise=False,
+    )
     # This one lies outside the narrowed face layer, behind the head.
     yield Layer("Eye_Liner", narrow(CLOSE_UP(mirror(liner())), WIDTH / 2), game(512, 396))
 
