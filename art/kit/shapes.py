@@ -3,7 +3,7 @@
 import math
 import random
 
-from art.kit.palette import GOLD, LEMON, PINK, WHITE, darken, lighten, mix, outline
+from art.kit.palette import GOLD, LEMON, PINK, TEAL, WHITE, darken, lighten, mix, outline
 from art.kit.svg import (
     across,
     along,
@@ -260,6 +260,19 @@ def bow(x, y, radius, colour=PINK, rotate=0, tails=True):
     half += taper([(16, -16), (30, -25), (42, -23)], 5, WHITE, opacity=0.7)
     knot = form(box(-9, -12, 18, 23, 8), colour, edge, domed) + highlight(-3, -5, 2.5, 4)
     return _sized(mirror(half) + knot, x, y, radius, rotate)
+
+
+def crown(x, y, width, rotate=0):
+    tips = [(-50, -26), (-26, -38), (0, -52), (26, -38), (50, -26)]
+    shape = (
+        "M-38,16 L-50,-26 Q-34,0 -26,-38 Q-12,-2 0,-52 Q12,-2 26,-38 Q34,0 50,-26 L38,16 "
+        "Q0,6 -38,16 Z"
+    )
+    drawing = glossy(shape, GOLD, 2, 3)
+    drawing += form("M-40,10 Q0,0 40,10 L38,21 Q0,11 -38,21 Z", GOLD, 2, metal)
+    drawing += group(pearl(*tip, 6) for tip in tips)
+    drawing += heart(0, -9, 11, PINK) + mirror(gem(25, -3, 5.5, TEAL))
+    return place(drawing, x, y, width / 100, rotate)
 
 
 def bottle(x, y, width, height, colour, cap=GOLD, kind="flask", emblem=None):

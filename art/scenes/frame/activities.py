@@ -3,8 +3,8 @@
 from art.kit import shapes
 from art.kit.assets import picture
 from art.kit.palette import LEMON, LILAC, MINT, ROSE, SKY, WHITE, darken, lighten
+from art.kit.scenery import rays
 from art.kit.svg import box, clip, line, path, radial, shadow
-from art.scenes.frame.scenery import rays
 
 SIZE = (212, 160)
 

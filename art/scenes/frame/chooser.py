@@ -1,6 +1,6 @@
 """The little palace in its garden, on whose front the activities and the hairstyles are offered."""
 
-from art.kit import shapes
+from art.kit import scenery, shapes
 from art.kit.palette import (
     BLUSH,
     CREAM,
@@ -17,6 +17,7 @@ from art.kit.palette import (
     darken,
     lighten,
 )
+from art.kit.scenery import LEFT, RIGHT, arch, band, foliage, on_stage, stage_layer
 from art.kit.svg import (
     box,
     clip,
@@ -31,8 +32,6 @@ from art.kit.svg import (
     rect,
     shadow,
 )
-from art.scenes.frame import scenery
-from art.scenes.frame.scenery import LEFT, RIGHT, arch, band, foliage, on_stage, stage_layer
 
 MIDDLE = on_stage(529, 0)[0]
 GROUND = 712

@@ -4,6 +4,7 @@ from art import girl
 from art.kit import controls, shapes
 from art.kit.assets import picture
 from art.kit.palette import BERRY, BLUSH, GOLD, LILAC, PINK, PURPLE, ROSE, SKY, WHITE, lighten
+from art.kit.scenery import rays
 from art.kit.svg import (
     box,
     circle,
@@ -18,8 +19,6 @@ from art.kit.svg import (
     rect,
     shadow,
 )
-from art.scenes.frame.scenery import rays
-from art.scenes.frame.title import crown
 
 CORNER_BUTTON = 76
 SWITCHED_OFF = "#b7a6cc"
@@ -72,7 +71,7 @@ def _transition():
 
 def _icon():
     tile = box(-61, -61, 122, 122, 28)
-    face = place(girl.portrait("happy") + crown(0, -222, 170), 0, 14, 0.235)
+    face = place(girl.portrait("happy") + shapes.crown(0, -222, 170), 0, 14, 0.235)
     inside = path(tile, radial(BLUSH, PINK, radius=0.7)) + rays(12, 100) + face
     return clip(inside, tile) + line(tile, WHITE, 4)
 

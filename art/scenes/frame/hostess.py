@@ -2,12 +2,12 @@
 
 from art import girl
 from art.girl import ON_DOLL, doll
+from art.kit import shapes
 from art.kit.palette import LILAC, PINK
+from art.kit.scenery import butterfly
 from art.kit.svg import box, clip, game
 from art.scenes.frame.menu import GIRL_FLOOR, GIRL_X
 from art.scenes.frame.puppet import Bone, Puppet, Slot, part
-from art.scenes.frame.scenery import butterfly
-from art.scenes.frame.title import crown
 
 ROOT = game(277, -125)  # Where the menu puts the skeleton, well below her podium.
 SCALE = 0.94
@@ -51,7 +51,11 @@ def _slots():
         part("face", "head", ON_DOLL(girl.eye_whites() + girl.irises() + girl.face())),
         changing("eyes", eyes),
         changing("mouth", mouths),
-        part("hair", "head", ON_DOLL(front_hair) + crown(doll.AXIS, doll.CROWN_LINE[1] - 14, 72)),
+        part(
+            "hair",
+            "head",
+            ON_DOLL(front_hair) + shapes.crown(doll.AXIS, doll.CROWN_LINE[1] - 14, 72),
+        ),
         part("butterfly", "butterfly", butterfly(*PERCH, 27, LILAC)),
     )
 

@@ -1,7 +1,8 @@
 """The main menu: the salon's front room and the play button."""
 
-from art.kit import controls, shapes
+from art.kit import controls, furniture, scenery, shapes
 from art.kit.assets import Layer, picture
+from art.kit.furniture import BRASS, IVORY
 from art.kit.palette import (
     BLUSH,
     CREAM,
@@ -11,7 +12,6 @@ from art.kit.palette import (
     LILAC,
     MINT,
     PEACH,
-    PINK,
     ROSE,
     SHADOW,
     SKY,
@@ -19,6 +19,7 @@ from art.kit.palette import (
     darken,
     lighten,
 )
+from art.kit.scenery import LEFT, RIGHT, arch, band
 from art.kit.svg import (
     box,
     circle,
@@ -38,14 +39,10 @@ from art.kit.svg import (
     rect,
     shadow,
 )
-from art.scenes.frame import scenery
-from art.scenes.frame.scenery import LEFT, RIGHT, arch, band
 
 GIRL_X, GIRL_FLOOR = 268, 714
 WINDOW_X = 707
 DADO, FLOOR = 452, 604
-BRASS = lighten(GOLD, 0.25)
-IVORY = "#fff3f8"
 
 
 def _wall():
@@ -79,23 +76,6 @@ def _floor():
     return drawing + band(FLOOR, 768, linear((SHADOW, 0.16), (0.3, WHITE, 0.2), (WHITE, 0)))
 
 
-def _curtain(colour):
-    """The right-hand curtain of a window at x 0, tied back."""
-    shape = (
-        "M40,70 H206 C212,200 204,330 198,392 C212,450 216,520 212,584 "
-        "Q196,596 180,586 Q162,598 140,586 C148,510 166,440 168,392 C110,340 52,230 40,70 Z"
-    )
-    drawing = shapes.form(shape, colour, 1.6, shapes.rounded)
-    for x in (78, 118, 158):
-        fold = [(x, 80), (x + (180 - x) * 0.3, 250), (172 + x / 12, 386)]
-        drawing += shapes.taper(fold, 9, darken(colour, 0.16), opacity=0.55)
-        drawing += place(shapes.taper(fold, 7, WHITE, opacity=0.45), 13 - x / 30)
-    for x in (160, 180, 198):
-        fold = [(150 + x / 5, 402), (x + 4, 500), (x, 584)]
-        drawing += shapes.taper(fold, 6, darken(colour, 0.16), opacity=0.55)
-    return shadow(drawing, 0, 4, 4, opacity=0.2) + shapes.bow(183, 392, 27, BRASS)
-
-
 def _window():
     opening = arch(0, 92, 320, 500)
     view = rect(-170, 80, 340, 430, linear("#b5e2fd", "#e5f6ff", "#fff3f0"))
@@ -109,7 +89,7 @@ def _window():
     frame = line(bars, "#d5b6ec", 8) + line(bars, WHITE, 5.5)
     frame += line(opening, "#d5b6ec", 20) + line(opening, WHITE, 16)
     pole = shapes.form(box(-222, 62, 444, 10, 5), BRASS, 1.4) + mirror(shapes.pearl(226, 67, 11))
-    return clip(view, opening) + frame + mirror(_curtain("#b6ece0")) + pole
+    return clip(view, opening) + frame + mirror(furniture.curtain("#b6ece0")) + pole
 
 
 def _sofa():
@@ -141,24 +121,6 @@ def _looking_glass():
     return drawing
 
 
-def _podium():
-    drum = "M-176,0 V26 A176,36 0 0 0 176,26 V0 Z"
-    drawing = shapes.haze(0, 38, 230, 44, SHADOW, 0.4) + shapes.form(drum, LILAC, 2, shapes.rounded)
-    drawing += ellipse(0, 0, 176, 36, linear(LAVENDER, WHITE), darken(BRASS, 0.1), 4)
-    drawing += ellipse(0, 0, 152, 28, "none", LILAC, 1.5, stroke_dasharray="7 7")
-    studs = (polar(1, angle) for angle in range(105, 256, 10))
-    return drawing + group(shapes.pearl(176 * x, 15 + 36 * y, 5) for x, y in studs)
-
-
-def _bouquet(x, y):
-    """A vase of flowers standing on x, y."""
-    vase = "M-13,0 C-34,-26 -20,-44 -10,-54 L-16,-66 H16 L10,-54 C20,-44 34,-26 13,0 Z"
-    blooms = ((-26, -92, ROSE), (26, -94, LILAC), (0, -116, PEACH), (0, -82, lighten(PINK, 0.2)))
-    drawing = group(shapes.leaf(0, -62, 64, rotate=angle) for angle in (-72, -32, 30, 72))
-    drawing += shapes.glossy(vase, SKY, 1.5)
-    return place(drawing + group(shapes.flower(bx, by, 20, c) for bx, by, c in blooms), x, y)
-
-
 def _dresser():
     drawing = shapes.haze(0, 668, 120, 18, SHADOW, 0.35)
     drawing += mirror(shapes.form("M52,630 H74 Q78,652 70,670 H62 Q64,650 52,630 Z", BRASS, 1.5))
@@ -166,52 +128,28 @@ def _dresser():
     for top in (514, 554, 594):
         drawing += shapes.form(box(-64, top, 128, 33, 9), BLUSH, 1.4)
         drawing += shapes.heart(0, top + 17, 8, BRASS)
-    drawing += shapes.form(box(-90, 490, 180, 15, 7), IVORY, 1.6) + _bouquet(28, 491)
+    drawing += shapes.form(box(-90, 490, 180, 15, 7), IVORY, 1.6) + furniture.bouquet(28, 491)
     return drawing + shapes.bottle(-46, 491, 44, 64, ROSE, BRASS, "round", shapes.heart)
 
 
-def _shelf(y, *bottles):
-    bracket = mirror(shapes.form("M44,10 H56 V38 Q54,18 44,10 Z", BRASS, 1.2))
-    board = shadow(bracket + shapes.form(box(-76, 0, 152, 11, 5), IVORY, 1.5), opacity=0.2)
-    row = (
-        shapes.bottle(-48 + 48 * i, 1, 36, height, colour, BRASS, kind, shapes.star)
-        for i, (kind, height, colour) in enumerate(bottles)
-    )
-    return place(group(row) + board, 0, y)
-
-
-def _hat_box(x, y, width, height, colour):
-    half = width / 2
-    body = box(-half, -height, width, height, 8)
-    stripes = group(rect(sx - half + 6, -height, 9, height, WHITE) for sx in range(0, width, 20))
-    drawing = shapes.form(body, colour, 1.5, shapes.rounded) + clip(fade(stripes, 0.5), body)
-    drawing += shapes.form(box(-half - 5, -height - 4, width + 10, 18, 6), colour, 1.5)
-    return place(drawing, x, y)
-
-
 def _presents():
-    drawing = shapes.haze(0, 668, 100, 18, SHADOW, 0.35) + _hat_box(0, 670, 124, 74, MINT)
-    drawing += _hat_box(-4, 593, 96, 56, ROSE) + _hat_box(2, 534, 66, 42, lighten(LEMON, 0.2))
+    drawing = shapes.haze(0, 668, 100, 18, SHADOW, 0.35) + furniture.hat_box(0, 670, 124, 74, MINT)
+    drawing += furniture.hat_box(-4, 593, 96, 56, ROSE) + furniture.hat_box(
+        2, 534, 66, 42, lighten(LEMON, 0.2)
+    )
     return drawing + shapes.bow(2, 478, 26, LILAC)
 
 
-def _portrait(y, ornament):
-    frame = shadow(shapes.form(box(-40, y - 50, 80, 100, 5), IVORY, 1.5), opacity=0.2)
-    canvas = rect(-31, y - 41, 62, 82, linear(lighten(SKY, 0.5), LAVENDER), BRASS, 2)
-    cord = line(polygon([(-22, y - 50), (0, y - 68), (22, y - 50)], closed=False), LILAC, 1.5)
-    return cord + shapes.pearl(0, y - 68, 4, BRASS) + frame + canvas + fade(ornament, 0.8)
-
-
 def _room():
-    pictures = _portrait(190, scenery.butterfly(0, 194, 23, LILAC, -12))
-    pictures += _portrait(340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE))
-    shelves = _shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
+    pictures = furniture.portrait(190, scenery.butterfly(0, 194, 23, LILAC, -12))
+    pictures += furniture.portrait(340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE))
+    shelves = furniture.shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
     return group(
         _wall(),
         _floor(),
         place(_window() + _sofa(), WINDOW_X),
         place(_looking_glass(), GIRL_X),
-        place(_podium(), GIRL_X, GIRL_FLOOR - 8),
+        place(furniture.podium(), GIRL_X, GIRL_FLOOR - 8),
         place(shelves + _dresser(), 1022),
         place(pictures, -40) + place(_presents(), -8),
         scenery.bunting([(LEFT, 12), (0, 44), (140, 14)], 7),

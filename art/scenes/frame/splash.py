@@ -1,6 +1,6 @@
 """The splash: the maker's mark under a rainbow, and the button that starts the game."""
 
-from art.kit import controls, shapes
+from art.kit import controls, scenery, shapes
 from art.kit.assets import picture
 from art.kit.palette import (
     BLUSH,
@@ -13,7 +13,6 @@ from art.kit.palette import (
     WHITE,
 )
 from art.kit.svg import ellipse, glow, group, line, linear, mirror, narrow, place, shadow
-from art.scenes.frame import scenery
 from art.scenes.frame.title import Word
 
 MIDDLE, BUTTON_Y = scenery.on_stage(538, 203)

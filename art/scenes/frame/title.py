@@ -7,7 +7,7 @@ from fontTools.ttLib import TTFont
 
 from art.kit import shapes
 from art.kit.assets import picture
-from art.kit.palette import GOLD, LEMON, PINK, PURPLE, ROSE, TEAL, WHITE, darken, lighten
+from art.kit.palette import GOLD, LEMON, PINK, PURPLE, ROSE, WHITE, darken, lighten
 from art.kit.svg import (
     group,
     inner_shade,
@@ -84,19 +84,6 @@ class Word:
         return backing + slab(WHITE, 9.5, 3) + slab(darken(colour, 0.42), 2.2, 3) + face
 
 
-def crown(x, y, width, rotate=0):
-    tips = [(-50, -26), (-26, -38), (0, -52), (26, -38), (50, -26)]
-    shape = (
-        "M-38,16 L-50,-26 Q-34,0 -26,-38 Q-12,-2 0,-52 Q12,-2 26,-38 Q34,0 50,-26 L38,16 "
-        "Q0,6 -38,16 Z"
-    )
-    drawing = shapes.glossy(shape, GOLD, 2, 3)
-    drawing += shapes.form("M-40,10 Q0,0 40,10 L38,21 Q0,11 -38,21 Z", GOLD, 2, shapes.metal)
-    drawing += group(shapes.pearl(*tip, 6) for tip in tips)
-    drawing += shapes.heart(0, -9, 11, PINK) + mirror(shapes.gem(25, -3, 5.5, TEAL))
-    return place(drawing, x, y, width / 100, rotate)
-
-
 def _flame(x, y, height):
     """The wick's glimmer, which dots an i."""
     flame = shapes.drop(0, 0, 50, GOLD) + place(path(shapes.DROP, lighten(LEMON, 0.6)), 0, 20, 0.5)
@@ -121,7 +108,11 @@ def title():
     dots = [where for (_, where), letter in zip(word.letters, "Glimmerwick") if letter == "i"]
     flames = group(_flame(x + 19 + tilt * 1.3, y - 82, 36) for x, y, _, tilt in dots)
     ornament = place(_flourish() + shapes.flower(0, 0, 27, ROSE), 0, 52)
-    drawing = _sticker(crown(0, -106, 112) + ornament) + word.candy(PINK, PURPLE) + _sticker(flames)
+    drawing = (
+        _sticker(shapes.crown(0, -106, 112) + ornament)
+        + word.candy(PINK, PURPLE)
+        + _sticker(flames)
+    )
     glints = ((-304, -84, 15), (-92, -96, 11), (96, -98, 13), (312, -64, 13), (236, 62, 9))
     return shadow(drawing, 0, 4, 3) + group(shapes.sparkle(*glint) for glint in glints)
 
