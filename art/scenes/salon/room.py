@@ -1,0 +1,159 @@
+"""The salon itself, and the counter that the tools stand on."""
+
+from art.kit import controls, shapes
+from art.kit.assets import Layer, picture
+from art.kit.palette import (
+    BLUSH, CREAM, GOLD, LAVENDER, LEMON, LILAC, MINT, PEACH, PINK, PURPLE, ROSE, SHADOW, SILVER, SKY,
+    WHITE, darken, lighten, mix,
+)
+from art.kit.svg import (
+    HEIGHT, NARROW, WIDTH, box, circle, clip, ellipse, fade, group, line, linear, mirror, oval, path,
+    pattern, place, polar, polygon, radial, rect, shadow,
+)
+from art.scenes.frame.scenery import LEFT, RIGHT, arch, band, bunting, foliage
+from art.scenes.salon.tools import folded_towel
+
+MIDDLE = WIDTH / 2
+_WALL = "#bfeaf2"
+_CHAIR = "#f7a3cb"
+_DADO = 500  # Where the wallpaper ends and the panelling starts.
+_COUNTER_HEIGHT = 150
+
+
+def _walls():
+    motif = place(path(shapes.HEART, WHITE, opacity=0.55), 18, 20, 0.13)
+    motif += place(path(shapes.SPARKLE, WHITE, opacity=0.7), 54, 60, 0.14)
+    paper = pattern(rect(0, 0, 36, 80, WHITE, opacity=0.2) + motif, 72, 80)
+    drawing = band(-10, _DADO, linear(mix(_WALL, SKY), lighten(_WALL, 0.35))) + band(-10, _DADO, paper)
+    drawing += band(_DADO, HEIGHT + 10, linear(LAVENDER, mix(LAVENDER, LILAC, 0.6)))
+    for left in range(LEFT + 10, RIGHT, 106):
+        drawing += rect(left, _DADO + 28, 86, 130, lighten(LAVENDER, 0.35), LILAC, 2, radius=12)
+    rail = shapes.form(box(LEFT, _DADO - 8, RIGHT - LEFT, 18), lighten(LAVENDER, 0.6), 1.5)
+    return drawing + shadow(rail, 0, 3, 3, opacity=0.2)
+
+
+def _mirror():
+    glass = arch(MIDDLE, 52, 500, 700)
+    frame = shapes.glossy(arch(MIDDLE, 30, 544, 720), lighten(BLUSH, 0.55), 2, 5)
+    gleams = polygon([(250, 420), (560, 40), (640, 40), (250, 520)])
+    gleams += polygon([(250, 550), (664, 40), (686, 40), (250, 578)])
+    light = radial((0, WHITE), (0.55, "#e9e6ff"), (1, "#c9c8fa"), centre=(0.5, 0.45), radius=0.62)
+    drawing = shadow(frame, 0, 5, 8, opacity=0.25) + path(glass, light, darken(GOLD, 0.05), 4)
+    drawing += clip(path(gleams, WHITE, opacity=0.35), glass)
+    beads = [polar(261, angle, (MIDDLE, 302)) for angle in range(-90, 91, 6)]
+    beads += [(MIDDLE + side * 261, y) for side in (-1, 1) for y in range(329, 680, 27)]
+    drawing += group(shapes.pearl(x, y, 6, lighten(LEMON, 0.3)) for x, y in beads)
+    garland = group(
+        shapes.leaf(*polar(262, angle, (0, 302)), 46, "#9fe0b0", angle + 90 + lean)
+        for angle, lean in ((12, -35), (13, 30), (17, 0))
+    )
+    garland += shapes.flower(*polar(263, 14, (0, 302)), 19, LILAC)
+    garland += shapes.flower(*polar(263, 7.5, (0, 302)), 24, PEACH)
+    return drawing + place(mirror(garland) + shapes.flower(0, 38, 31, ROSE), MIDDLE)
+
+
+def _chair():
+    back = "M-212,720 V470 C-212,330 -120,300 0,300 C120,300 212,330 212,470 V720 Z"
+    seams = group(
+        line(f"M{x},280 l{side * 440},440", darken(_CHAIR, 0.14), 2.5, opacity=0.6)
+        for x in range(-600, 601, 100)
+        for side in (-1, 1)
+    )
+    studs = group(
+        shapes.pearl(x + 50 * (row % 2), 280 + 50 * row, 6)
+        for row in range(1, 9)
+        for x in range(-200, 200, 100)
+    )
+    cushion = shapes.glossy(back, _CHAIR, 2, 12) + clip(seams + studs, back)
+    piping = line(back, darken(GOLD, 0.2), 13) + line(back, lighten(GOLD, 0.4), 9)
+    arm = shapes.glossy(box(170, 566, 104, 150, 44), _CHAIR, 2, 9)
+    return place(shadow(cushion + piping + mirror(arm), 0, 4, 8), MIDDLE)
+
+
+def _shelf(x, y, things):
+    """A shelf with its top at x, y. The things on it are drawn around that point."""
+    bracket = line("M66,12 V46 M66,44 C44,42 40,26 40,12 M66,28 q-12,0 -12,-10", GOLD, 4)
+    board = shapes.form(box(-108, 0, 216, 13, 6), lighten(BLUSH, 0.6), 1.5)
+    return place(shadow(mirror(bracket) + things + board, 2, 4, 3, opacity=0.2), x, y)
+
+
+def _potions():
+    return group(
+        shapes.bottle(-70, 0, 42, 92, lighten(LILAC, 0.2), WHITE, "pump", shapes.star),
+        shapes.bottle(-16, 0, 54, 72, lighten(ROSE, 0.2), GOLD, "round", shapes.heart),
+        shapes.bottle(34, 0, 34, 84, MINT, WHITE, "flask"),
+        shapes.bottle(78, 0, 44, 42, PEACH, BLUSH, "jar"),
+    )
+
+
+def _linen():
+    towels = group(
+        place(folded_towel(lighten(colour, 0.25)), -42, -14 - 24 * i, 0.55)
+        for i, colour in enumerate((LILAC, LEMON, ROSE))
+    )
+    pot = shapes.form("M32,-42 H88 L81,-4 Q80,0 75,0 H45 Q40,0 39,-4 Z", lighten(PEACH, 0.2), 1.5)
+    plant = foliage(60, -66, 40, 32, "#9be0a8", (ROSE, WHITE, ROSE, LEMON), seed=3)
+    return towels + plant + pot + shapes.heart(60, -20, 9, ROSE)
+
+
+def _hood_dryer(x, y):
+    stand = shapes.form(box(38, 20, 13, 220, 5), SILVER, 1.5, shapes.rounded)
+    dome = "M-74,34 C-84,-40 -44,-78 4,-78 C54,-78 84,-34 72,34 Z"
+    hood = shapes.glossy(dome, lighten(LILAC, 0.15), 2, 8) + shapes.highlight(-36, -46, 20, 8, -42)
+    hood += group(circle(vent, 4, 4, darken(LILAC, 0.15)) for vent in range(-48, 49, 16))
+    hood += ellipse(-1, 40, 72, 13, darken(LILAC, 0.15), darken(LILAC, 0.3), 1.5)
+    hood += shapes.form("M-78,22 Q0,8 76,22 L75,40 Q0,24 -77,40 Z", lighten(GOLD, 0.4), 1.5)
+    hood += shapes.heart(2, -30, 16, lighten(ROSE, 0.2))
+    return place(shadow(stand + place(hood, rotate=14), 3, 5, 4, opacity=0.22), x, y)
+
+
+def _vase(x, y):
+    stems = ((-44, -150, ROSE), (40, -158, LILAC), (-4, -186, LEMON), (-14, -128, WHITE), (26, -118, PEACH))
+    drawing = group(shapes.leaf(0, -80, 78, "#8fdba2", angle) for angle in (-68, -30, 26, 66))
+    for dx, dy, colour in stems:
+        drawing += line([(0, -70), (dx * 0.5, dy * 0.8), (dx, dy)], "#6cc488", 3.5)
+        drawing += shapes.flower(dx, dy, 26, colour, 6, rotate=dx)
+    body = "M-24,-92 H24 C12,-70 44,-58 42,-28 Q40,-6 24,0 H-24 Q-40,-6 -42,-28 C-44,-58 -12,-70 -24,-92 Z"
+    drawing += shapes.glossy(body, lighten(SKY, 0.1), 1.6, 6) + shapes.heart(0, -32, 13, WHITE)
+    return place(shadow(drawing, 3, 4, 4, opacity=0.2), x, y)
+
+
+def _room():
+    flags = place(mirror(bunting([(170, 4), (380, 52), (620, 6)], 9, 42)), MIDDLE)
+    return group(
+        _walls(),
+        shadow(flags, 0, 4, 3, opacity=0.15),
+        _shelf(62, 246, _potions()),
+        _shelf(962, 246, _linen()),
+        _hood_dryer(64, 400),
+        _vase(960, 500 + 140),
+        _mirror(),
+        _chair(),
+        shapes.sparkles((290, 90, 440, 200), 7, (6, 13)),
+    )
+
+
+def _counter():
+    """A marble top seen from a little above, with a frilled front."""
+    top, edge = HEIGHT - _COUNTER_HEIGHT + 14, HEIGHT - 40
+    slab = band(top, edge, linear(mix(BLUSH, ROSE, 0.35), lighten(BLUSH, 0.5), CREAM))
+    veins = group(
+        line([(x, top + 8), (x + 50, top + 34), (x + 66, top + 60), (x + 140, edge - 4)], WHITE, 2.5, opacity=0.55)
+        for x in range(LEFT, RIGHT, 190)
+    )
+    rim = shapes.form(box(LEFT, top - 5, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
+    front = band(edge, HEIGHT + 4, linear(darken(PINK, 0.08), PINK))
+    frill = f"M{LEFT},{edge} " + shapes.scallops(LEFT, RIGHT, edge + 10, 32, 15) + f"V{edge} Z"
+    lace = shadow(path(frill, WHITE), 0, 2, 1.5)
+    lace += group(circle(LEFT + (i + 0.5) * (RIGHT - LEFT) / 32, edge + 14, 3.2, ROSE) for i in range(32))
+    lip = shapes.form(box(LEFT, edge - 4, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
+    return slab + veins + shadow(rim, 0, -2, 2, opacity=0.25) + front + lace + lip
+
+
+def assets():
+    # The game shows the room a tenth taller than its picture.
+    yield Layer("HV_Background", _room(), (MIDDLE, HEIGHT / 2), (WIDTH, 700), scale=(1 / NARROW, 1.1))
+    size = (WIDTH, _COUNTER_HEIGHT)
+    yield Layer("HV_Tool_Panel", _counter(), (MIDDLE, HEIGHT), size, (0.5, 0), (1 / NARROW, 1))
+    for name, symbol in (("HV_Next_Button", "right"), ("HV_Prev_Button", "left")):
+        yield picture(name, controls.button(symbol, 80), (68, 80), scale=(1 / NARROW, 1))
