@@ -4,7 +4,21 @@ from art.girl.skin import SKIN_LINE, bare
 from art.kit import controls, shapes
 from art.kit.assets import Layer, picture
 from art.kit.palette import BLUE, INK, PINK, ROSE, SKY, WHITE, darken
-from art.kit.svg import NARROW, along, box, circle, clip, group, line, narrow, oval, place, polar, shadow, smooth
+from art.kit.svg import (
+    NARROW,
+    along,
+    box,
+    circle,
+    clip,
+    group,
+    line,
+    narrow,
+    oval,
+    place,
+    polar,
+    shadow,
+    smooth,
+)
 from art.scenes.salon.tools import TOWEL_COLOUR, foam, shower_head
 
 
@@ -22,7 +36,9 @@ def _lathering_hand():
     outlines += [oval(0, -18, 32, 34), box(-20, -70, 42, 44)]
     cuff = shapes.form("M-25,-80 H27 " + shapes.scallops(29, -27, -62, 4, 7) + "Z", PINK)
     nails = group(shapes.form(oval(x, y - 1, 4.2, 5.2), ROSE, 1) for *_, (x, y) in fingers)
-    lather = foam([(-46, 52, 15), (40, 50, 16), (-22, 62, 18), (18, 62, 19), (-2, 52, 14), (-2, 72, 13)])
+    lather = foam(
+        [(-46, 52, 15), (40, 50, 16), (-22, 62, 18), (18, 62, 19), (-2, 52, 14), (-2, 72, 13)]
+    )
     bubbles = shapes.bubble(-58, 22, 9, BLUE) + shapes.bubble(58, 20, 11, BLUE)
     return lather + place(bare(outlines, 2, 4) + nails + cuff, 8, -4, rotate=18) + bubbles
 
@@ -34,14 +50,25 @@ def _crumpled_towel():
     hem = [(-80, 48), (-14, 42), (34, 52), (84, 40)]
     stripes = line(hem, WHITE, 10) + place(line(hem, WHITE, 4), 0, -14)
     creases = group(
-        shapes.taper([polar(30, angle + 12), polar(52, angle), polar(74, angle + 4)], 6, darken(TOWEL_COLOUR, 0.2), opacity=0.6)
+        shapes.taper(
+            [polar(30, angle + 12), polar(52, angle), polar(74, angle + 4)],
+            6,
+            darken(TOWEL_COLOUR, 0.2),
+            opacity=0.6,
+        )
         for angle in (-100, -48, 8, 52, 100)
     )
-    return shapes.glossy(cloth, TOWEL_COLOUR, 2.2, 9) + clip(stripes + creases, cloth) + shapes.heart(0, -8, 19)
+    return (
+        shapes.glossy(cloth, TOWEL_COLOUR, 2.2, 9)
+        + clip(stripes + creases, cloth)
+        + shapes.heart(0, -8, 19)
+    )
 
 
 def _lather():
-    heap = foam([(-13, -12, 16), (13, -13, 14), (-21, 8, 14), (20, 8, 16), (0, 3, 19), (-2, 20, 13)])
+    heap = foam(
+        [(-13, -12, 16), (13, -13, 14), (-21, 8, 14), (20, 8, 16), (0, 3, 19), (-2, 20, 13)]
+    )
     return heap + shapes.bubble(20, -20, 10, BLUE) + shapes.bubble(-15, 12, 6, ROSE)
 
 

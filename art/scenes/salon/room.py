@@ -3,14 +3,49 @@
 from art.kit import controls, shapes
 from art.kit.assets import Layer, picture
 from art.kit.palette import (
-    BLUSH, CREAM, GOLD, LAVENDER, LEMON, LILAC, MINT, PEACH, PINK, PURPLE, ROSE, SHADOW, SILVER, SKY,
-    WHITE, darken, lighten, mix,
+    BLUSH,
+    CREAM,
+    GOLD,
+    LAVENDER,
+    LEMON,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    PURPLE,
+    ROSE,
+    SHADOW,
+    SILVER,
+    SKY,
+    WHITE,
+    darken,
+    lighten,
+    mix,
 )
 from art.kit.svg import (
-    HEIGHT, NARROW, WIDTH, box, circle, clip, ellipse, fade, group, line, linear, mirror, oval, path,
-    pattern, place, polar, polygon, radial, rect, shadow,
+    HEIGHT,
+    NARROW,
+    WIDTH,
+    box,
+    circle,
+    clip,
+    ellipse,
+    fade,
+    group,
+    line,
+    linear,
+    mirror,
+    oval,
+    path,
+    pattern,
+    place,
+    polar,
+    polygon,
+    radial,
+    rect,
+    shadow,
 )
-from art.scenes.frame.scenery import LEFT, RIGHT, arch, band, bunting, foliage
+from art.kit.scenery import LEFT, RIGHT, arch, band, bunting, foliage
 from art.scenes.salon.tools import folded_towel
 
 MIDDLE = WIDTH / 2
@@ -24,7 +59,9 @@ def _walls():
     motif = place(path(shapes.HEART, WHITE, opacity=0.55), 18, 20, 0.13)
     motif += place(path(shapes.SPARKLE, WHITE, opacity=0.7), 54, 60, 0.14)
     paper = pattern(rect(0, 0, 36, 80, WHITE, opacity=0.2) + motif, 72, 80)
-    drawing = band(-10, _DADO, linear(mix(_WALL, SKY), lighten(_WALL, 0.35))) + band(-10, _DADO, paper)
+    drawing = band(-10, _DADO, linear(mix(_WALL, SKY), lighten(_WALL, 0.35))) + band(
+        -10, _DADO, paper
+    )
     drawing += band(_DADO, HEIGHT + 10, linear(LAVENDER, mix(LAVENDER, LILAC, 0.6)))
     for left in range(LEFT + 10, RIGHT, 106):
         drawing += rect(left, _DADO + 28, 86, 130, lighten(LAVENDER, 0.35), LILAC, 2, radius=12)
@@ -108,7 +145,13 @@ def _hood_dryer(x, y):
 
 
 def _vase(x, y):
-    stems = ((-44, -150, ROSE), (40, -158, LILAC), (-4, -186, LEMON), (-14, -128, WHITE), (26, -118, PEACH))
+    stems = (
+        (-44, -150, ROSE),
+        (40, -158, LILAC),
+        (-4, -186, LEMON),
+        (-14, -128, WHITE),
+        (26, -118, PEACH),
+    )
     drawing = group(shapes.leaf(0, -80, 78, "#8fdba2", angle) for angle in (-68, -30, 26, 66))
     for dx, dy, colour in stems:
         drawing += line([(0, -70), (dx * 0.5, dy * 0.8), (dx, dy)], "#6cc488", 3.5)
@@ -138,21 +181,30 @@ def _counter():
     top, edge = HEIGHT - _COUNTER_HEIGHT + 14, HEIGHT - 40
     slab = band(top, edge, linear(mix(BLUSH, ROSE, 0.35), lighten(BLUSH, 0.5), CREAM))
     veins = group(
-        line([(x, top + 8), (x + 50, top + 34), (x + 66, top + 60), (x + 140, edge - 4)], WHITE, 2.5, opacity=0.55)
+        line(
+            [(x, top + 8), (x + 50, top + 34), (x + 66, top + 60), (x + 140, edge - 4)],
+            WHITE,
+            2.5,
+            opacity=0.55,
+        )
         for x in range(LEFT, RIGHT, 190)
     )
     rim = shapes.form(box(LEFT, top - 5, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
     front = band(edge, HEIGHT + 4, linear(darken(PINK, 0.08), PINK))
     frill = f"M{LEFT},{edge} " + shapes.scallops(LEFT, RIGHT, edge + 10, 32, 15) + f"V{edge} Z"
     lace = shadow(path(frill, WHITE), 0, 2, 1.5)
-    lace += group(circle(LEFT + (i + 0.5) * (RIGHT - LEFT) / 32, edge + 14, 3.2, ROSE) for i in range(32))
+    lace += group(
+        circle(LEFT + (i + 0.5) * (RIGHT - LEFT) / 32, edge + 14, 3.2, ROSE) for i in range(32)
+    )
     lip = shapes.form(box(LEFT, edge - 4, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
     return slab + veins + shadow(rim, 0, -2, 2, opacity=0.25) + front + lace + lip
 
 
 def assets():
     # The game shows the room a tenth taller than its picture.
-    yield Layer("HV_Background", _room(), (MIDDLE, HEIGHT / 2), (WIDTH, 700), scale=(1 / NARROW, 1.1))
+    yield Layer(
+        "HV_Background", _room(), (MIDDLE, HEIGHT / 2), (WIDTH, 700), scale=(1 / NARROW, 1.1)
+    )
     size = (WIDTH, _COUNTER_HEIGHT)
     yield Layer("HV_Tool_Panel", _counter(), (MIDDLE, HEIGHT), size, (0.5, 0), (1 / NARROW, 1))
     for name, symbol in (("HV_Next_Button", "right"), ("HV_Prev_Button", "left")):

@@ -58,7 +58,10 @@ def _wave(amplitude, turns, phase, end=_TIP):
     """A spine from the root down to `end` that starts out straight."""
     shares = (step / 36 for step in range(37))
     return [
-        (amplitude * min(t * 4, 1) * math.sin(math.tau * turns * t + phase), _TOP + (end - _TOP) * t)
+        (
+            amplitude * min(t * 4, 1) * math.sin(math.tau * turns * t + phase),
+            _TOP + (end - _TOP) * t,
+        )
         for t in shares
     ]
 

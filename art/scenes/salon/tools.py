@@ -7,13 +7,49 @@ the hair's texture show the lock that they make.
 from art.kit import shapes
 from art.kit.assets import picture, thumbnail
 from art.kit.palette import (
-    BERRY, BLUE, CORAL, GOLD, GREEN, LEMON, LILAC, ORANGE, PINK, PLUM, PURPLE, RED, ROSE, SHADOW, SILVER,
-    SKY, TEAL, WHITE, darken, lighten, outline,
+    BERRY,
+    BLUE,
+    CORAL,
+    GOLD,
+    GREEN,
+    LEMON,
+    LILAC,
+    ORANGE,
+    PINK,
+    PLUM,
+    PURPLE,
+    RED,
+    ROSE,
+    SHADOW,
+    SILVER,
+    SKY,
+    TEAL,
+    WHITE,
+    darken,
+    lighten,
+    outline,
 )
 from art.kit.shapes import form, glossy, highlight, metal, rounded, taper
 from art.kit.svg import (
-    NARROW, across, box, circle, clip, ellipse, flip, group, line, mirror, narrow, oval, path, place,
-    polar, radial, rect, shadow, turn,
+    NARROW,
+    across,
+    box,
+    circle,
+    clip,
+    ellipse,
+    flip,
+    group,
+    line,
+    mirror,
+    narrow,
+    oval,
+    path,
+    place,
+    polar,
+    radial,
+    rect,
+    shadow,
+    turn,
 )
 from art.scenes.salon import strands
 from art.scenes.salon.strands import BLONDE
@@ -33,14 +69,18 @@ def _grip(top, length, width, colour):
     """An upright handle with a gold collar."""
     half = width / 2
     handle = form(box(-half, top, width, length, half * 0.9), colour, 2, rounded)
-    handle += taper([(-half * 0.45, top + 16), (-half * 0.45, top + length - 12)], 4, WHITE, opacity=0.7)
+    handle += taper(
+        [(-half * 0.45, top + 16), (-half * 0.45, top + length - 12)], 4, WHITE, opacity=0.7
+    )
     return handle + form(box(-half - 2, top - 3, width + 4, 12, 4), GOLD, 1.6, rounded)
 
 
 def shampoo():
     body = "M-20,-48 C-24,-34 -52,-34 -52,0 C-52,30 -44,50 -46,78 Q-46,98 -24,98 H24 Q46,98 46,78 C44,50 52,30 52,0 C52,-34 24,-34 20,-48 Z"
     spout = "M-22,-98 H34 Q52,-98 54,-80 L43,-78 Q42,-85 32,-85 H-22 Q-28,-91 -22,-98 Z"
-    pump = form(box(-7, -88, 14, 26), lighten(SKY, 0.7), 1.6, rounded) + form(spout, lighten(SKY, 0.6))
+    pump = form(box(-7, -88, 14, 26), lighten(SKY, 0.7), 1.6, rounded) + form(
+        spout, lighten(SKY, 0.6)
+    )
     pump += form(box(-23, -68, 46, 24, 6), GOLD, 2, rounded)
     label = ellipse(0, 30, 34, 42, lighten(SKY, 0.45), WHITE, 4)
     label += foam([(-15, 44, 12), (15, 44, 12), (0, 34, 15), (0, 50, 12)])
@@ -55,7 +95,8 @@ def folded_towel(colour):
     """Seen from its fold, 200 wide and 48 high."""
     shape = box(-100, -24, 200, 48, 23)
     stripes = group(
-        line(f"M{x},-26 q-9,26 0,52", WHITE, width, opacity=0.9) for x, width in ((-66, 9), (-52, 3.5))
+        line(f"M{x},-26 q-9,26 0,52", WHITE, width, opacity=0.9)
+        for x, width in ((-66, 9), (-52, 3.5))
     )
     loops = group(
         line(f"M{x},{y} q3,3 6,0", darken(colour, 0.15), 1.4, opacity=0.6)
@@ -71,9 +112,15 @@ def towels():
     spiral = [polar(3 + angle * 0.028, angle, (54, -38)) for angle in range(0, 900, 40)]
     side = "M-56,-70 H54 V-6 H-56 A27,32 0 0 1 -56,-70 Z"
     roll = glossy(side, colour, 2.2, 7)
-    roll += clip(line("M-44,-72 q-22,34 0,68", WHITE, 9) + line("M-30,-72 q-22,34 0,68", WHITE, 3.5), side)
-    roll += form(oval(54, -38, 32), lighten(colour, 0.35), 2.2) + line(spiral, darken(colour, 0.25), 3)
-    stack = place(folded_towel(LILAC), 0, 52, (1.06, 0.9)) + place(folded_towel(SKY), 0, 12, (1, 0.9))
+    roll += clip(
+        line("M-44,-72 q-22,34 0,68", WHITE, 9) + line("M-30,-72 q-22,34 0,68", WHITE, 3.5), side
+    )
+    roll += form(oval(54, -38, 32), lighten(colour, 0.35), 2.2) + line(
+        spiral, darken(colour, 0.25), 3
+    )
+    stack = place(folded_towel(LILAC), 0, 52, (1.06, 0.9)) + place(
+        folded_towel(SKY), 0, 12, (1, 0.9)
+    )
     return stack + roll + shapes.heart(-4, -38, 14, PINK)
 
 
@@ -81,12 +128,22 @@ def shower_head():
     """Its rose is at the origin and faces down to the left; its handle ends at (74, 150)."""
     neck = [(8, -16), (44, -12), (68, 30), (74, 90), (74, 146)]
     drawing = line([(74, 140), (72, 166), (56, 182)], outline(_STEEL), 14)
-    drawing += line([(74, 140), (72, 166), (56, 182)], lighten(_STEEL, 0.5), 10, stroke_dasharray="3.5 2", stroke_linecap="butt")
+    drawing += line(
+        [(74, 140), (72, 166), (56, 182)],
+        lighten(_STEEL, 0.5),
+        10,
+        stroke_dasharray="3.5 2",
+        stroke_linecap="butt",
+    )
     drawing += glossy(shapes.ribbon(neck, (38, 24, 22, 24, 24)), _STEEL, 2.2, 4)
     drawing += place(_grip(62, 88, 32, BLUE), 74)
     bell = glossy("M-50,0 C-48,-50 48,-50 50,0 Z", BLUE, 2.2, 5) + highlight(-16, -27, 15, 4.5, -14)
-    bell += form(oval(0, 2, 53, 25), _STEEL, 2.2, metal) + ellipse(0, 3, 44, 18, lighten(SKY, 0.7), outline(_STEEL), 1.4)
-    holes = [(0, 0)] + [polar(r, a) for r, step in ((18, 60), (35, 30)) for a in range(0, 360, step)]
+    bell += form(oval(0, 2, 53, 25), _STEEL, 2.2, metal) + ellipse(
+        0, 3, 44, 18, lighten(SKY, 0.7), outline(_STEEL), 1.4
+    )
+    holes = [(0, 0)] + [
+        polar(r, a) for r, step in ((18, 60), (35, 30)) for a in range(0, 360, step)
+    ]
     bell += group(ellipse(x, 3 + y * 0.38, 3, 2.1, darken(BLUE, 0.15)) for x, y in holes)
     return drawing + turn(bell, 30)
 
@@ -97,19 +154,29 @@ def shower():
 
 
 def hair_oil():
-    flask = "M-16,-36 C-16,-8 -58,4 -58,48 C-58,80 -34,96 0,96 C34,96 58,80 58,48 C58,4 16,-8 16,-36 Z"
+    flask = (
+        "M-16,-36 C-16,-8 -58,4 -58,48 C-58,80 -34,96 0,96 C34,96 58,80 58,48 C58,4 16,-8 16,-36 Z"
+    )
     oil = path("M-60,16 Q-30,4 0,15 T60,12 V100 H-60 Z", shapes.domed(ORANGE))
-    drawing = path(flask, lighten(LEMON, 0.6)) + clip(oil, flask) + line(flask, outline(ORANGE), 2.4)
+    drawing = (
+        path(flask, lighten(LEMON, 0.6)) + clip(oil, flask) + line(flask, outline(ORANGE), 2.4)
+    )
     drawing += taper([(-24, 6), (-44, 30), (-45, 62)], 7, WHITE, opacity=0.85)
     sprout = shapes.leaf(0, 58, 29, GREEN, -46) + shapes.leaf(0, 56, 32, GREEN, 36)
-    drawing += circle(2, 54, 29, WHITE, GOLD, 3) + place(line("M0,74 V56", darken(GREEN), 4) + sprout, 2)
-    drawing += glossy("M-13,-56 C-12,-72 -21,-78 -18,-92 C-14,-108 14,-108 18,-92 C21,-78 12,-72 13,-56 Z", GREEN)
+    drawing += circle(2, 54, 29, WHITE, GOLD, 3) + place(
+        line("M0,74 V56", darken(GREEN), 4) + sprout, 2
+    )
+    drawing += glossy(
+        "M-13,-56 C-12,-72 -21,-78 -18,-92 C-14,-108 14,-108 18,-92 C21,-78 12,-72 13,-56 Z", GREEN
+    )
     drawing += form(box(-22, -58, 44, 24, 6), GOLD, 2, rounded)
     return drawing + shapes.star(44, -40, 14, LEMON, 15) + shapes.star(-42, -22, 10, LEMON, -12)
 
 
 def comb():
-    teeth = group(form(box(-44, y, 60, 8, 4), lighten(PURPLE, 0.2), 1.5) for y in range(-88, 22, 13))
+    teeth = group(
+        form(box(-44, y, 60, 8, 4), lighten(PURPLE, 0.2), 1.5) for y in range(-88, 22, 13)
+    )
     spine = (
         "M-40,-104 H8 Q32,-104 32,-78 V34 C32,54 38,70 36,96 Q34,116 17,116 Q0,116 -1,96 C-2,70 10,52 0,40 "
         "Q-4,36 -40,36 Q-49,31 -40,26 H4 V-93 H-40 Q-49,-98 -40,-104 Z"
@@ -138,7 +205,9 @@ def scissors():
     loop += line("M0,20 L-4,50", PINK, 16) + line(ring, PINK, 13)
     loop += line("M-30,70 Q-26,54 -14,51", WHITE, 3.5, opacity=0.75)
     half = turn(blade + place(loop, 0, 0), 22)
-    return flip(half) + half + form(oval(0, 0, 8), GOLD, 1.6, shapes.domed) + highlight(-2, -3, 3, 2)
+    return (
+        flip(half) + half + form(oval(0, 0, 8), GOLD, 1.6, shapes.domed) + highlight(-2, -3, 3, 2)
+    )
 
 
 def trimmer():
@@ -147,7 +216,9 @@ def trimmer():
     shape = "M-34,-66 H34 Q44,-66 43,-48 C42,-10 30,10 33,62 Q34,102 0,102 Q-34,102 -33,62 C-30,10 -42,-10 -43,-48 Q-44,-66 -34,-66 Z"
     inlay = "M-24,-50 H24 C24,-10 16,10 17,40 Q0,56 -17,40 C-16,10 -24,-10 -24,-50 Z"
     body = glossy(shape, TEAL, 2.4, 6, rounded) + form(inlay, lighten(TEAL, 0.8), 1.4)
-    body += form(box(-9, -2, 18, 38, 9), darken(TEAL, 0.1), 1.2) + form(oval(0, 8, 10), ORANGE, 1.5, shapes.domed)
+    body += form(box(-9, -2, 18, 38, 9), darken(TEAL, 0.1), 1.2) + form(
+        oval(0, 8, 10), ORANGE, 1.5, shapes.domed
+    )
     ribs = group(line(f"M-14,{y} Q0,{y + 6} 14,{y}", darken(TEAL, 0.25), 2.6) for y in (64, 74, 84))
     buzz = line("M50,-100 l8,8 l-6,6 l8,8", ORANGE, 3.5)
     return teeth + head + body + ribs + shapes.star(0, -30, 13, LEMON) + mirror(buzz)
@@ -156,9 +227,15 @@ def trimmer():
 def razor():
     shape = "M-26,-56 H26 C22,-36 9,-34 10,-10 C11,20 19,44 17,74 Q15,96 0,96 Q-15,96 -17,74 C-19,44 -11,20 -10,-10 C-9,-34 -22,-36 -26,-56 Z"
     handle = glossy(shape, ORANGE, 2.2, 4, rounded)
-    handle += group(line(f"M-7,{y} Q0,{y + 4} 7,{y}", WHITE, 3, opacity=0.85) for y in range(30, 80, 11))
-    head = glossy(box(-54, -96, 108, 46, 13), ORANGE, 2.2, 4) + rect(-44, -87, 88, 28, PLUM, radius=4)
-    head += group(form(box(-43, y, 86, 7, 1.5), lighten(_STEEL, 0.4), 0.8) for y in (-86, -76.5, -67))
+    handle += group(
+        line(f"M-7,{y} Q0,{y + 4} 7,{y}", WHITE, 3, opacity=0.85) for y in range(30, 80, 11)
+    )
+    head = glossy(box(-54, -96, 108, 46, 13), ORANGE, 2.2, 4) + rect(
+        -44, -87, 88, 28, PLUM, radius=4
+    )
+    head += group(
+        form(box(-43, y, 86, 7, 1.5), lighten(_STEEL, 0.4), 0.8) for y in (-86, -76.5, -67)
+    )
     return turn(handle + head + shapes.flower(0, -36, 11, WHITE), -8)
 
 
@@ -168,7 +245,9 @@ def _sample(kind, x, y, scale):
 
 
 def straightener():
-    arm = glossy("M0,96 V-92 Q0,-108 12,-108 Q27,-108 27,-84 C27,-20 22,40 18,96 Z", BLUE, 2.2, 4, rounded)
+    arm = glossy(
+        "M0,96 V-92 Q0,-108 12,-108 Q27,-108 27,-84 C27,-20 22,40 18,96 Z", BLUE, 2.2, 4, rounded
+    )
     arm = form(box(-7, -98, 12, 84, 3), lighten(_STEEL, 0.3), 1.6, metal) + arm
     arm += group(shapes.pearl(12, y, 3.6) for y in (10, 26, 42))
     tongs = mirror(turn(arm, 9.5, (0, 96))) + form(oval(0, 94, 20), BLUE, 2.2, shapes.domed)
@@ -176,7 +255,9 @@ def straightener():
 
 
 def curler():
-    wand = form(box(-12, -98, 24, 124, 4), GOLD, 2, rounded) + form(box(-13, -114, 26, 22, 10), PURPLE, 2, rounded)
+    wand = form(box(-12, -98, 24, 124, 4), GOLD, 2, rounded) + form(
+        box(-13, -114, 26, 22, 10), PURPLE, 2, rounded
+    )
     wand += form(box(-4, -80, 8, 104, 4), lighten(GOLD, 0.5), 1.3)
     wand += form("M10,22 L34,46 Q38,56 28,56 L10,42 Z", darken(PURPLE, 0.1))
     wand += _grip(18, 96, 34, PURPLE) + shapes.heart(0, 56, 9, ROSE)
