@@ -21,7 +21,7 @@ class Look:
     size: tuple
 
 
-def _card(worn, scene, focus, scale, size, radius=30, colour=PINK):
+def card(worn, scene, focus, scale, size, radius=30, colour=PINK):
     """A framed window on `scene`, with the point `focus` in its middle."""
     width, height = size[0] - 8, size[1] - 8
     frame = box(-width / 2, -height / 2 - 1, width, height, radius)
@@ -42,7 +42,7 @@ def hairstyles(size):
     """Here `worn` is a `Hairdo`, which still has to be laid over a body."""
     hairdos = (style() for style in HAIRSTYLES)
     scale = size[0] / 640
-    return [_card(h, girl.portrait(hairdo=h), (0, -4), scale, size, 24, SKY) for h in hairdos]
+    return [card(h, girl.portrait(hairdo=h), (0, -4), scale, size, 24, SKY) for h in hairdos]
 
 
 def lenses():
@@ -55,15 +55,15 @@ def lenses():
 
 
 def lashes():
-    return [_card(x, _face(lashes=x), (96, -14), 0.72, (124, 112)) for x in eye_makeup.lashes()]
+    return [card(x, _face(lashes=x), (96, -14), 0.72, (124, 112)) for x in eye_makeup.lashes()]
 
 
 def eye_shadows():
-    return [_card(x, _face(x), (91, -16), 0.76, (124, 112)) for x in eye_makeup.eye_shadows()]
+    return [card(x, _face(x), (91, -16), 0.76, (124, 112)) for x in eye_makeup.eye_shadows()]
 
 
 def brows():
-    return [_card(x, _face(brows=x), (88, -30), 0.68, (124, 120)) for x in eye_makeup.brows()]
+    return [card(x, _face(brows=x), (88, -30), 0.68, (124, 120)) for x in eye_makeup.brows()]
 
 
 def blushes():
@@ -74,12 +74,12 @@ def blushes():
 
 def lipsticks():
     skin = rect(-100, 40, 200, 140, SKIN)
-    return [_card(x, skin + x, (0, 112), 1.08, (124, 88)) for x in face_makeup.lipsticks()]
+    return [card(x, skin + x, (0, 112), 1.08, (124, 88)) for x in face_makeup.lipsticks()]
 
 
 def earring_pairs(size):
     return [
-        _card(
+        card(
             earrings.worn(design), earrings.pair(design), (0, 41), size[0] / 168, size, colour=LILAC
         )
         for design in earrings.EARRINGS
