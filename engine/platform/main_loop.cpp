@@ -1,5 +1,7 @@
 #include "engine/platform/main_loop.h"
 
+#include <dlfcn.h>
+
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -16,7 +18,18 @@ namespace engine::platform {
 namespace {
 
 void printLogLine(LogKind kind, std::string_view text) {
-  std::cerr << (kind == LogKind::kMissingAsset ? "Missing or damaged: " : "") << text << '\n';
+  std::cerr << (kind == LogKind::kMissingAsset ? "Cannot read " : "") + std::string(text) + '\n';
+}
+
+// While SDL looks for a display and a sound device, the libraries that it tries print complaints of
+// their own. What matters of those the game says itself, in one line.
+void hushSystemLibraries() {
+  using Handler = void (*)();
+  for (const char* name : {"snd_lib_error_set_handler", "wl_log_set_handler_client"}) {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, name)) {
+      reinterpret_cast<void (*)(Handler)>(setHandler)([] {});
+    }
+  }
 }
 
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
@@ -30,7 +43,6 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
       continue;
     }
     for (int due = clock.takeTicks(TickClock::Clock::now()); due > 0; --due) engine.tick();
-    list.clear();
     engine.draw(list);
     renderer.present(list);
 
@@ -43,6 +55,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
 
 void play(Application& application, Host& host, const PlayOptions& options) {
   setLogSink(options.verbose ? LogSink(printLogLine) : nullptr);
+  if (!options.verbose) hushSystemLibraries();
   const AssetFolder assets(options.assets);
   Window window(options.window, application.surfaceAttributes());
   window.open();

@@ -68,7 +68,6 @@ struct Driver::State {
     if (event) event(engine.input);
     ++frameCount;
     engine.tick();
-    drawList.clear();
     engine.draw(drawList);
     stats.steps.add(stopwatch.milliseconds());
     if (options.draw) {

@@ -1,0 +1,178 @@
+// The desktop game as a user meets it: its arguments, its real window, and once installed.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/geometry.h"
+#include "engine/platform/pixel_size.h"
+#include "tests/support/process.h"
+
+namespace testing_support {
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+constexpr const char* kOffscreen = "SDL_VIDEODRIVER=offscreen";
+
+std::string program() { return buildFolder() / "bin/glimmerwick"; }
+
+// The game stores its keys as it launches.
+bool launches(Process& game) {
+  const auto hasLaunched = [&] { return exists(game.folder() / "glimmerwick/stored_keys.json"); };
+  return eventually([&] { return hasLaunched() || game.hasEnded(); }) && hasLaunched();
+}
+
+TEST(DesktopHost, AnswersOrRefusesWithoutOpeningAWindow) {
+  const struct {
+    Words command;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{program(), "--help"}, 0, "--fullscreen"},
+      {{program(), "--version"}, 0, "Glimmerwick 1."},
+      {{program(), "--sighs"}, 2, "--sighs"},
+      {{program(), "--size"}, 2, "--size needs a value"},
+      {{program(), "--size", "800"}, 2, "'800' is not a size"},
+  };
+  for (const auto& [command, status, says] : cases) {
+    Process game(command);
+    EXPECT_EQ(game.exitStatus(), status) << says;
+    EXPECT_THAT(status == 0 ? game.output() : game.errors(), HasSubstr(says));
+  }
+}
+
+TEST(DesktopHost, WhatItCannotDoWithoutGetsOneClearMessage) {
+  const std::pair<Words, const char*> cases[] = {
+      {{kOffscreen, program(), "--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{"SDL_VIDEODRIVER=x11", program()}, "no display"},
+      {{"SDL_VIDEODRIVER=dummy", program()}, "OpenGL"},
+  };
+  for (const auto& [command, says] : cases) {
+    Process game(command);
+    EXPECT_EQ(game.exitStatus(), 1) << says;
+    EXPECT_THAT(linesOf(game.errors()), ElementsAre(HasSubstr(says)));
+  }
+}
+
+TEST(DesktopHost, PlaysOnSilentlyWithoutASoundDevice) {
+  Process game({kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", program(), "--verbose"});
+  EXPECT_TRUE(game.prints("No sound device"));
+  game.interrupt();
+  EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST(DesktopHost, TheInstalledGameRunsQuietlyOnItsOwnFiles) {
+  Process install({CMAKE_PROGRAM, "--install", buildFolder(), "--prefix", "prefix"});
+  ASSERT_EQ(install.exitStatus(), 0) << install.errors();
+  const auto prefix = install.folder() / "prefix";
+  EXPECT_THAT(readFile(prefix / "share/applications/glimmerwick.desktop"),
+              HasSubstr("\nIcon=glimmerwick\n"));
+  EXPECT_TRUE(exists(prefix / "share/icons/hicolor/256x256/apps/glimmerwick.png"));
+
+  const Words command{kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent",
+                      prefix / "bin/glimmerwick"};
+  Process game(command);
+  EXPECT_TRUE(launches(game));
+  game.interrupt();
+  EXPECT_EQ(game.exitStatus(), 0);
+  EXPECT_EQ(game.output() + game.errors(), "");
+
+  // It was the installed assets that it used, and it needs no Java.
+  remove_all(prefix / "share/glimmerwick");
+  EXPECT_EQ(Process(command).exitStatus(), 1);
+  Process libraries({"ldd", prefix / "bin/glimmerwick"});
+  ASSERT_EQ(libraries.exitStatus(), 0);
+  EXPECT_THAT(libraries.output(), HasSubstr(prefix));
+  EXPECT_THAT(libraries.output(), testing::Not(HasSubstr("jvm")));
+}
+
+// The game on a virtual X display, worked by xdotool.
+class RealWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(eventually([&] { return server_.output().ends_with('\n') || server_.hasEnded(); }));
+    ASSERT_FALSE(server_.hasEnded()) << server_.errors();
+    display_ = "DISPLAY=:" + linesOf(server_.output()).front();
+    game_.emplace(Words{display_, program(), "--verbose", "--size", "640x400"});
+    ASSERT_TRUE(launches(*game_)) << game_->errors();
+    window_ = linesOf(xdotool({"search", "--sync", "--name", "^Glimmerwick$"})).at(0);
+    xdotool({"windowmove", "--sync", window_, "0", "0", "windowfocus", "--sync", window_});
+  }
+
+  std::string xdotool(Words words) {
+    words.insert(words.begin(), {display_, "xdotool"});
+    Process tool(words);
+    EXPECT_EQ(tool.exitStatus(), 0) << tool.errors();
+    return tool.output();
+  }
+
+  void resize(engine::platform::PixelSize size) {
+    size_ = size.inUnits();
+    xdotool({"windowsize", "--sync", window_, std::to_string(size.width), std::to_string(size.height)});
+  }
+
+  void click(Point point) {
+    const float x = point.x / engine::kDesignSize.width * size_.width;
+    const float y = (1 - point.y / engine::kDesignSize.height) * size_.height;
+    xdotool({"mousemove", std::to_string(std::lround(x)), std::to_string(std::lround(y)), "click", "1"});
+  }
+
+  int timesLogged(std::string_view line) const {
+    const Words lines = linesOf(game_->errors());
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  // Screens ignore input for a while after they open, so it is given again until it is taken.
+  bool repeatUntilScreen(const std::string& label, const std::function<void()>& input) {
+    const std::string line = "Host: AnalyticsBridge.sendScreen(Glimmerwick : " + label + ")";
+    const int before = timesLogged(line);
+    return eventually([&] {
+      if (timesLogged(line) > before) return true;
+      input();
+      return false;
+    });
+  }
+
+  void openMainMenu() {
+    click({538, 203});
+    ASSERT_TRUE(game_->prints("Main Screen")) << game_->errors();
+  }
+
+  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}};
+  std::string display_;
+  std::string window_;
+  engine::Size size_{640, 400};
+  std::optional<Process> game_;
+};
+
+TEST_F(RealWindowTest, ClicksAndEscapeLeadThroughTheScreensAndOut) {
+  ASSERT_NO_FATAL_FAILURE(openMainMenu());
+  resize({400, 600});
+  ASSERT_TRUE(repeatUntilScreen("Level Screen", [&] { click({690, 260}); }));
+  ASSERT_TRUE(repeatUntilScreen("Main Screen", [&] { xdotool({"key", "Escape"}); }));
+  ASSERT_TRUE(eventually([&] {
+    xdotool({"key", "Escape"});
+    return game_->hasEnded();
+  }));
+  EXPECT_EQ(game_->exitStatus(), 0);
+  EXPECT_THAT(game_->errors(), testing::Not(HasSubstr("Cannot read")));
+}
+
+TEST_F(RealWindowTest, MinimisingIsTheBackgroundAndTheGameComesBack) {
+  xdotool({"windowunmap", "--sync", window_});
+  const auto keys = game_->folder() / "glimmerwick/stored_keys.json";
+  ASSERT_TRUE(eventually([&] { return readFile(keys).find("isResume") != std::string::npos; }));
+  EXPECT_EQ(timesLogged("Back in the foreground"), 0);
+
+  xdotool({"windowmap", "--sync", window_});
+  ASSERT_TRUE(game_->prints("Back in the foreground"));
+  openMainMenu();
+  EXPECT_EQ(timesLogged("Back in the foreground"), 1);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,127 @@
+package com.lorvanta.glimmerwick;
+
+import java.lang.ref.WeakReference;
+import java.util.List;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.locks.LockSupport;
+import java.util.logging.LogRecord;
+
+/**
+ * Plays the game in the real Java host while a second thread acts out the scenario named by the
+ * argument. Each scenario leaves through the main menu's back key, so a run that ends by itself has
+ * kept playing. bridge_test.cpp judges what is printed.
+ */
+public final class BridgeScenarios {
+  private static final CompletableFuture<Void> splashIsUp = new CompletableFuture<>();
+  private static final CompletableFuture<Void> menuIsUp = new CompletableFuture<>();
+  /** Every object that the native side has had a reference to. */
+  private static final List<WeakReference<Object>> seen = new CopyOnWriteArrayList<>();
+
+  private static volatile boolean throwing;
+  private static volatile Runnable duringSplashCall = () -> {};
+
+  private BridgeScenarios() {}
+
+  private static native void makeEveryCall();
+
+  private static native void callWhatIsMissing();
+
+  private static native void tapSplashButton();
+
+  private static native void pressBack();
+
+  public static void main(String[] arguments) {
+    GameLibrary.load();
+    System.loadLibrary("bridge_probe");
+    HostLog.LOGGER.setFilter(BridgeScenarios::watch);
+
+    switch (arguments[0]) {
+      case "calls":
+        makeEveryCall();
+        break;
+      case "callbacks":
+        AndroidJNI.ScaleMyView("94"); // Before there is a game.
+        duringSplashCall = () -> CompletableFuture.runAsync(BridgeScenarios::callBack).join();
+        break;
+      case "missing":
+        callWhatIsMissing();
+        break;
+      case "throwing":
+        throwing = true;
+        makeEveryCall();
+        break;
+      default:
+        throw new IllegalArgumentException(arguments[0]);
+    }
+
+    Thread player = new Thread(BridgeScenarios::playToTheEnd);
+    player.setDaemon(true);
+    player.start();
+    AppActivity.main(new String[] {"--verbose"});
+  }
+
+  /** Sees each call as it arrives, on the game's thread. */
+  private static boolean watch(LogRecord call) {
+    for (Object argument : call.getParameters()) {
+      if (argument instanceof String) {
+        seen.add(new WeakReference<>(argument));
+      }
+    }
+    if (call.getMessage().equals("AppActivity.hideMore") && !splashIsUp.isDone()) {
+      duringSplashCall.run();
+      splashIsUp.complete(null);
+    } else if (call.getMessage().equals("AppActivity.mainScreenTrue")) {
+      menuIsUp.complete(null);
+    }
+    if (throwing) {
+      RuntimeException failure = new RuntimeException("failed in " + call.getMessage());
+      seen.add(new WeakReference<>(failure));
+      throw failure;
+    }
+    return true;
+  }
+
+  /** Runs while the game's thread is held, so whatever the game does about it must come later. */
+  private static void callBack() {
+    AndroidJNI.ScaleMyView("89");
+    AndroidJNI.ScaleMyView(null);
+    AndroidJNI.ScaleMyView("\ud83d\udc51");
+    AndroidJNI.CamaraCallback();
+    AndroidJNI.AdColonyVideoShown();
+    AndroidJNI.isAdColonyAdAvailable();
+    AndroidJNI.saveShareCallback();
+    System.err.println("callbacks made");
+  }
+
+  private static void playToTheEnd() {
+    splashIsUp.join();
+    tapSplashButton();
+    menuIsUp.join();
+    System.err.println("references held: " + countReferencesHeld());
+    throwing = false; // Or the host could not close the game.
+    while (true) { // The menu ignores the back key at first.
+      pressBack();
+      pause();
+    }
+  }
+
+  /** The game's native frame is still open, so a local reference would keep its object alive. */
+  private static long countReferencesHeld() {
+    if (seen.isEmpty()) {
+      throw new AssertionError("the game has passed nothing");
+    }
+    long held = seen.size();
+    for (int tries = 0; held > 0 && tries < 50; tries++) {
+      pause();
+      System.gc();
+      held = seen.stream().filter(object -> object.get() != null).count();
+    }
+    return held;
+  }
+
+  private static void pause() {
+    LockSupport.parkNanos(TimeUnit.MILLISECONDS.toNanos(100));
+  }
+}
