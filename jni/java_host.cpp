@@ -12,7 +12,9 @@ namespace {
 
 using engine::HostCall;
 
-std::string classPathOf(const HostCall& call) { return "com/lorvanta/glimmerwick/" + call.className; }
+std::string classPathOf(const HostCall& call) {
+  return "com/lorvanta/glimmerwick/" + call.className;
+}
 
 const char* signatureOf(const HostCall::Argument& argument) {
   if (std::holds_alternative<int>(argument)) return "I";

@@ -37,7 +37,8 @@ std::string toNative(JNIEnv& env, jstring text) {
   const LocalFrame frame(env);
   const Codec encoder(env, "getBytes", "(Ljava/lang/String;)[B");
   if (!encoder.isReady()) return {};
-  auto* bytes = static_cast<jbyteArray>(env.CallObjectMethod(text, encoder.method, encoder.encoding));
+  auto* bytes =
+      static_cast<jbyteArray>(env.CallObjectMethod(text, encoder.method, encoder.encoding));
   if (env.ExceptionCheck() == JNI_TRUE) return {};
 
   const jsize length = env.GetArrayLength(bytes);

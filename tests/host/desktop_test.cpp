@@ -112,13 +112,15 @@ class RealWindowTest : public testing::Test {
 
   void resize(engine::platform::PixelSize size) {
     size_ = size.inUnits();
-    xdotool({"windowsize", "--sync", window_, std::to_string(size.width), std::to_string(size.height)});
+    xdotool(
+        {"windowsize", "--sync", window_, std::to_string(size.width), std::to_string(size.height)});
   }
 
   void click(Point point) {
     const float x = point.x / engine::kDesignSize.width * size_.width;
     const float y = (1 - point.y / engine::kDesignSize.height) * size_.height;
-    xdotool({"mousemove", std::to_string(std::lround(x)), std::to_string(std::lround(y)), "click", "1"});
+    xdotool({"mousemove", std::to_string(std::lround(x)), std::to_string(std::lround(y)), "click",
+             "1"});
   }
 
   int timesLogged(std::string_view line) const {

@@ -107,11 +107,11 @@ TEST_F(BridgeTest, CallbacksFromAnotherThreadWaitForTheGamesOwn) {
 
 TEST_F(BridgeTest, AMissingClassOrMethodDoesNotStopTheGame) {
   const std::string log = play("missing", "bare_analytics.jar");
-  EXPECT_THAT(log, HasLinesInOrder(Lines{
-                       "GoogleAnalyticsJni: Failed to find static method of setTrackerWithTrackingId",
-                       "lacks showMore", "lacks noSuchMethod", "lacks getAd",
-                       "GoogleAnalyticsJni: called",
-                       "GoogleAnalyticsJni: Failed to find static method of sendScreen"}));
+  EXPECT_THAT(
+      log, HasLinesInOrder(Lines{
+               "GoogleAnalyticsJni: Failed to find static method of setTrackerWithTrackingId",
+               "lacks showMore", "lacks noSuchMethod", "lacks getAd", "GoogleAnalyticsJni: called",
+               "GoogleAnalyticsJni: Failed to find static method of sendScreen"}));
   EXPECT_THAT(log, Not(HasSubstr("threw")));
 }
 

@@ -43,19 +43,21 @@ TEST(ReplayTool, PrintsTheTraceInItsSettledForms) {
   const auto lines = linesOf(Replay("# A comment\n\n wait 0.5 \r\nsprites\ntap 538 203\nwait 1.5\n"
                                     "banner 89\nbackground\nforeground\necho so\tfar\nstats\n")
                                  .trace());
-  EXPECT_THAT(lines, testing::IsSupersetOf({
-                         "0.000\thost\tcall_multilang\t13",
-                         "0.500\tsprite\tsplash_lorvanta_landscape.png\t0.0\t0.0\t1024.0\t768.0\t255",
-                         "0.517\thost\tsendScreen\tGlimmerwick : Main Screen",
-                         "2.033\tlog\t89 View Scale",
-                         "2.033\techo\tso far",
-                     }));
+  EXPECT_THAT(lines,
+              testing::IsSupersetOf({
+                  "0.000\thost\tcall_multilang\t13",
+                  "0.500\tsprite\tsplash_lorvanta_landscape.png\t0.0\t0.0\t1024.0\t768.0\t255",
+                  "0.517\thost\tsendScreen\tGlimmerwick : Main Screen",
+                  "2.033\tlog\t89 View Scale",
+                  "2.033\techo\tso far",
+              }));
   EXPECT_THAT(lines, Contains(ContainsRegex("^0.517\teffect\t1\t[^\t]+\\.mp3\tonce$")));
   EXPECT_THAT(lines, Contains(ContainsRegex("^1.5..\tmusic\tmain screen.mp3$")));
-  EXPECT_THAT(lines.back(), ContainsRegex("^2.033\tstats\tframes=122\tstep_p50_ms=.*\tstep_p99_ms=.*"
-                                          "\tstep_max_ms=.*\tframe_p50_ms=.*\tframe_max_ms=.*"
-                                          "\tdraw_calls=[1-9].*\tnodes=[1-9].*\ttexture_mb=[1-9].*"
-                                          "\trss_mb=[1-9]"));
+  EXPECT_THAT(lines.back(),
+              ContainsRegex("^2.033\tstats\tframes=122\tstep_p50_ms=.*\tstep_p99_ms=.*"
+                            "\tstep_max_ms=.*\tframe_p50_ms=.*\tframe_max_ms=.*"
+                            "\tdraw_calls=[1-9].*\tnodes=[1-9].*\ttexture_mb=[1-9].*"
+                            "\trss_mb=[1-9]"));
 }
 
 TEST(ReplayTool, TheSeedAloneDecidesTheTrace) {

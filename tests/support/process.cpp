@@ -48,11 +48,10 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 Process::Process(std::vector<std::string> command) {
-  command.insert(command.begin(),
-                 {"env", "--chdir=" + folder().string(), "--unset=DISPLAY",
-                  "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=XDG_SESSION_TYPE",
-                  "--unset=SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                  "XDG_DATA_HOME=" + folder().string()});
+  command.insert(command.begin(), {"env", "--chdir=" + folder().string(), "--unset=DISPLAY",
+                                   "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",
+                                   "--unset=XDG_SESSION_TYPE", "--unset=SDL_VIDEODRIVER",
+                                   "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder().string()});
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
@@ -65,7 +64,8 @@ Process::Process(std::vector<std::string> command) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, ends[0], STDIN_FILENO);
-  for (const auto& [stream, name] : {std::pair{STDOUT_FILENO, "output"}, {STDERR_FILENO, "errors"}}) {
+  for (const auto& [stream, name] :
+       {std::pair{STDOUT_FILENO, "output"}, {STDERR_FILENO, "errors"}}) {
     posix_spawn_file_actions_addopen(&files, stream, (folder() / name).c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
   }

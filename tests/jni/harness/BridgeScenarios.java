@@ -4,6 +4,7 @@ import java.lang.ref.WeakReference;
 import java.util.List;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.concurrent.Semaphore;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.locks.LockSupport;
 import java.util.logging.LogRecord;
@@ -15,10 +16,12 @@ import java.util.logging.LogRecord;
  */
 public final class BridgeScenarios {
   private static final CompletableFuture<Void> splashIsUp = new CompletableFuture<>();
-  private static final CompletableFuture<Void> menuIsUp = new CompletableFuture<>();
+  /** The main menu asks for its pop-up once it is open, and so does {@link #makeEveryCall}. */
+  private static final Semaphore popups = new Semaphore(0);
   /** Every object that the native side has had a reference to. */
   private static final List<WeakReference<Object>> seen = new CopyOnWriteArrayList<>();
 
+  private static int popupsToAwait = 1;
   private static volatile boolean throwing;
   private static volatile Runnable duringSplashCall = () -> {};
 
@@ -40,6 +43,7 @@ public final class BridgeScenarios {
     switch (arguments[0]) {
       case "calls":
         makeEveryCall();
+        popupsToAwait++;
         break;
       case "callbacks":
         AndroidJNI.ScaleMyView("94"); // Before there is a game.
@@ -51,6 +55,7 @@ public final class BridgeScenarios {
       case "throwing":
         throwing = true;
         makeEveryCall();
+        popupsToAwait++;
         break;
       default:
         throw new IllegalArgumentException(arguments[0]);
@@ -73,7 +78,7 @@ public final class BridgeScenarios {
       duringSplashCall.run();
       splashIsUp.complete(null);
     } else if (call.getMessage().equals("AppActivity.mainScreenTrue")) {
-      menuIsUp.complete(null);
+      popups.release();
     }
     if (throwing) {
       RuntimeException failure = new RuntimeException("failed in " + call.getMessage());
@@ -98,7 +103,7 @@ public final class BridgeScenarios {
   private static void playToTheEnd() {
     splashIsUp.join();
     tapSplashButton();
-    menuIsUp.join();
+    popups.acquireUninterruptibly(popupsToAwait);
     System.err.println("references held: " + countReferencesHeld());
     throwing = false; // Or the host could not close the game.
     while (true) { // The menu ignores the back key at first.

@@ -38,7 +38,10 @@ void callWhatIsMissing() {
   const engine::HostCall calls[] = {
       {"NoSuchActivity", "showMore"},
       {"AppActivity", "noSuchMethod"},
-      {.className = "AppActivity", .method = "getAd", .returnsInstance = true, .thenCall = "noSuch"},
+      {.className = "AppActivity",
+       .method = "getAd",
+       .returnsInstance = true,
+       .thenCall = "noSuch"},
   };
   for (const engine::HostCall& call : calls) {
     if (!engine::host().call(call)) engine::logInfo("lacks %s", call.method.c_str());
@@ -54,15 +57,18 @@ void tapSplashButton() {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_makeEveryCall(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_makeEveryCall(JNIEnv*,
+                                                                                   jclass) {
   engine::postToMainThread(makeEveryCall);
 }
 
-JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_callWhatIsMissing(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_callWhatIsMissing(JNIEnv*,
+                                                                                       jclass) {
   engine::postToMainThread(callWhatIsMissing);
 }
 
-JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_tapSplashButton(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_BridgeScenarios_tapSplashButton(JNIEnv*,
+                                                                                     jclass) {
   engine::postToMainThread(tapSplashButton);
 }
 

@@ -1,0 +1,109 @@
+// The real mixer, on SDL's dummy sound device.
+
+#include <algorithm>
+#include <span>
+
+#include "engine/platform/sdl_audio.h"
+#include "tests/platform/blank_stage.h"
+
+namespace testing_support {
+namespace {
+
+using engine::platform::AssetFolder;
+using engine::platform::Mixer;
+
+constexpr int kEveryChannel = -1;
+constexpr const char* kHum = "HV_blower.mp3";
+constexpr const char* kTune = "main screen.mp3";
+
+void useDummyDevice() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+
+class MixerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    useDummyDevice();
+    mixer_ = Mixer::open(assets_);
+    ASSERT_TRUE(mixer_);
+  }
+
+  AssetFolder assets_{{}};
+  std::unique_ptr<Mixer> mixer_;
+};
+
+TEST_F(MixerTest, AnIdStopsItsOwnEffectAndNoOther) {
+  mixer_->startEffect(1, kHum, true);
+  mixer_->stopEffect(1);
+  mixer_->startEffect(2, kHum, true);
+  mixer_->startEffect(3, kHum, true);
+  mixer_->stopEffect(1);
+  mixer_->stopEffect(engine::kNoSound);
+  EXPECT_EQ(Mix_Playing(kEveryChannel), 2);
+  mixer_->stopEffect(3);
+  EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+  mixer_->stopAllEffects();
+  EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
+}
+
+TEST_F(MixerTest, ALoopOutlastsAFloodOfOtherEffects) {
+  mixer_->setPaused(true);
+  mixer_->startEffect(1, kHum, true);
+  engine::SoundId id = 1;
+  for (const auto& entry : std::filesystem::directory_iterator(assets_.root() / "sound")) {
+    EXPECT_TRUE(mixer_->startEffect(++id, entry.path().filename(), false)) << entry.path();
+  }
+  while (id > 1) mixer_->stopEffect(id--);
+  EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+}
+
+TEST_F(MixerTest, VolumesAndThePauseAlsoHoldForWhatStartsLater) {
+  mixer_->setEffectsVolume(0);
+  mixer_->setMusicVolume(0);
+  mixer_->setPaused(true);
+  ASSERT_TRUE(mixer_->startEffect(1, kHum, true));
+  ASSERT_TRUE(mixer_->playMusic(kTune));
+  EXPECT_EQ(Mix_Volume(0, -1) + Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_Paused(kEveryChannel) + Mix_PausedMusic(), 2);
+
+  mixer_->setPaused(false);
+  EXPECT_EQ(Mix_Paused(kEveryChannel) + Mix_PausedMusic(), 0);
+  mixer_->stopMusic();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// An MP3 is padded with silence at both ends, which would be heard as a gap in every round.
+TEST_F(MixerTest, ALoopHasNoGapAtItsSeam) {
+  ASSERT_TRUE(mixer_->startEffect(1, kHum, true));
+  const Mix_Chunk& hum = *Mix_GetChunk(0);
+  const std::span samples(reinterpret_cast<const Sint16*>(hum.abuf), hum.alen / sizeof(Sint16));
+  const auto peakOf = [](auto part) { return *std::max_element(part.begin(), part.end()); };
+  constexpr std::size_t kFiveMilliseconds = 441;
+  EXPECT_GT(peakOf(samples.first(kFiveMilliseconds)), peakOf(samples) / 10);
+  EXPECT_GT(peakOf(samples.last(kFiveMilliseconds)), peakOf(samples) / 10);
+}
+
+using AudioTest = BlankStage;
+
+TEST_F(AudioTest, BadSoundsAreNamedOnceAndTheRestPlay) {
+  writeFile(asset("noise.mp3"), "This is not a sound.");
+  writeFile(asset("empty.mp3"), "");
+  writeFile(asset(kHum), AssetFolder({}).read(kHum).value());
+  open();
+  useDummyDevice();
+  const AssetFolder assets(asset(""));
+  engine::platform::SdlAudio audio(assets);
+  audio.playEffect("noise.mp3");
+  audio.playEffect("noise.mp3");
+  audio.playMusic("empty.mp3");
+  audio.loopEffect(kHum);
+  audio.loopEffect("absent.mp3");
+
+  ASSERT_TRUE(eventually([&] {
+    game().frame();
+    return events().size() >= 3;
+  }));
+  EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("noise.mp3", "empty.mp3", "absent.mp3"));
+  EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+}
+
+}  // namespace
+}  // namespace testing_support

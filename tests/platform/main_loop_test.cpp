@@ -1,0 +1,109 @@
+// What the main loop is made of: SDL's events becoming input, and time becoming ticks.
+
+#include "engine/platform/event_router.h"
+#include "engine/platform/tick_clock.h"
+#include "tests/platform/blank_stage.h"
+
+namespace testing_support {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using platform::TickClock;
+using testing::ElementsAre;
+
+class Listener : public Layer {
+ public:
+  Claim onTouchBegan(Point finger) override {
+    note("down", finger);
+    return Claim::kShared;
+  }
+  void onTouchMoved(Point finger) override { note("move", finger); }
+  void onTouchEnded(Point finger) override { note("up", finger); }
+  void onBackKey() override { logInfo("back"); }
+
+ private:
+  static void note(const char* what, Point finger) {
+    const bool onScreen = Rect{0, 0, kDesignSize.width, kDesignSize.height}.contains(finger);
+    logInfo("%s %s", what, onScreen ? format("%.0f %.0f", finger.x, finger.y).c_str() : "away");
+  }
+};
+
+SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+  return {.button = {type, 0, 0, 0, which, 0, 0, 0, x, y}};
+}
+SDL_Event motion(int x, int y) { return {.motion = {SDL_MOUSEMOTION, 0, 0, 0, 0, x, y, 0, 0}}; }
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  return {.tfinger = {type, 0, 0, id, x, y, 0, 0, 0, 0}};
+}
+SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
+  return {.key = {SDL_KEYDOWN, 0, 0, 0, repeat, 0, 0, {SDL_SCANCODE_UNKNOWN, code, 0, 0}}};
+}
+SDL_Event window(Uint8 change) { return {.window = {SDL_WINDOWEVENT, 0, 0, change, 0, 0, 0, 0, 0}}; }
+
+class EventRouterTest : public BlankStage {
+ protected:
+  // What the game hears of these events in a window of 512 by 256.
+  std::vector<std::string> heardOf(std::initializer_list<SDL_Event> sent) {
+    open().add<Listener>();
+    const platform::Window window({.title = "", .size = {512, 256}}, {});
+    platform::EventRouter router(Engine::current(), window);
+    for (const SDL_Event& event : sent) router.route(event);
+    std::vector<std::string> heard;
+    for (const replay::Event& line : events()) heard.push_back(line.fields.front());
+    return heard;
+  }
+};
+
+TEST_F(EventRouterTest, TheLeftButtonIsAFingerAndEveryMoveArrives) {
+  EXPECT_THAT(heardOf({motion(5, 5), button(SDL_MOUSEBUTTONDOWN, 9, 9, SDL_BUTTON_RIGHT),
+                       button(SDL_MOUSEBUTTONDOWN, 0, 0), motion(10, 0), motion(20, 6),
+                       button(SDL_MOUSEBUTTONUP, 9, 9, SDL_BUTTON_RIGHT),
+                       button(SDL_MOUSEBUTTONUP, 256, 192), motion(5, 5)}),
+              ElementsAre("down 0 768", "move 20 768", "move 40 750", "up 512 192"));
+}
+
+TEST_F(EventRouterTest, OnlyTheFirstFingerCounts) {
+  EXPECT_THAT(heardOf({finger(SDL_FINGERDOWN, 0, 0.25F, 0.25F), finger(SDL_FINGERDOWN, 8, 0, 0),
+                       button(SDL_MOUSEBUTTONDOWN, 9, 9), motion(5, 5),
+                       finger(SDL_FINGERMOTION, 8, 1, 1), finger(SDL_FINGERUP, 8, 1, 1),
+                       finger(SDL_FINGERMOTION, 0, 0.5F, 0.5F), finger(SDL_FINGERUP, 0, 0.5F, 0.75F)}),
+              ElementsAre("down 256 576", "move 512 384", "up 512 192"));
+}
+
+TEST_F(EventRouterTest, LosingTheFocusOrTheScreenEndsTheTouch) {
+  const SDL_Event press = button(SDL_MOUSEBUTTONDOWN, 0, 0);
+  EXPECT_THAT(heardOf({press, window(SDL_WINDOWEVENT_FOCUS_LOST), button(SDL_MOUSEBUTTONUP, 0, 0)}),
+              ElementsAre("down 0 768", "up away"));
+  EXPECT_THAT(heardOf({window(SDL_WINDOWEVENT_RESTORED), press, window(SDL_WINDOWEVENT_MINIMIZED),
+                       window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_MAXIMIZED),
+                       window(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+              ElementsAre("down 0 768", "up away", "background", "foreground"));
+}
+
+TEST_F(EventRouterTest, AHeldEscapeGoesBackOnce) {
+  EXPECT_THAT(heardOf({key(SDLK_SPACE), key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1)}), ElementsAre("back"));
+}
+
+TEST(TickClock, TicksSixtyTimesASecondOnAnyDisplay) {
+  const TickClock::Clock::time_point start;
+  for (const int hertz : {24, 50, 60, 75, 144, 240}) {
+    TickClock clock(start);
+    int ticks = 0;
+    for (int frame = 1; frame <= 10 * hertz; ++frame) {
+      ticks += clock.takeTicks(start + frame * 1'000'000'000ns / hertz);
+    }
+    EXPECT_NEAR(ticks, 600, 1) << hertz << " Hz";
+  }
+}
+
+TEST(TickClock, DoesNotRaceToMakeUpForAStall) {
+  const TickClock::Clock::time_point start;
+  TickClock clock(start);
+  EXPECT_LT(clock.takeTicks(start + 1h), 10);
+  EXPECT_EQ(clock.takeTicks(start + 1h), 0);
+  EXPECT_GT(clock.nextTick(), start + 1h);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,229 @@
+// Pixels, through the real OpenGL renderer.
+
+#include <SDL_image.h>
+
+#include "engine/render_target.h"
+#include "tests/platform/blank_stage.h"
+
+namespace testing_support {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+MATCHER_P(Is, wanted, testing::PrintToString(wanted)) {
+  return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 &&
+         std::abs(arg.b - wanted.b) <= 2;
+}
+
+Sprite& place(Node& parent, std::string_view file, Point position, Color tint = kWhite) {
+  auto& sprite = parent.add<Sprite>(file);
+  sprite.setPosition(position);
+  sprite.setColor(tint);
+  return sprite;
+}
+
+void paintInto(RenderTarget& target, Node& node) {
+  target.paint([&](DrawList& list) { node.drawTree(list); });
+}
+
+using RendererTest = BlankStage;
+
+TEST_F(RendererTest, PicturesStandUprightWhereTheyArePutInAnyWindow) {
+  paint("quarters.png", {400, 400}, [](int column, int row) {
+    return Rgba{Uint8(column < 200 ? 255 : 0), Uint8(row < 200 ? 255 : 0), 0, 255};
+  });
+  Scene& scene = open();
+  place(scene, "quarters.png", {200, 600});
+  place(scene, "quarters.png", {800, 200}).setRotation(90);
+
+  for (const auto& [width, height] : {std::pair{512, 256}, {301, 777}}) {
+    game().resize(width, height);
+    const replay::Picture picture = game().picture();
+    EXPECT_THAT(picture.at({108, 692}), Is(Color{255, 255, 0}));
+    EXPECT_THAT(picture.at({108, 508}), Is(kRed));
+    EXPECT_THAT(picture.at({292, 692}), Is(kGreen));
+    EXPECT_THAT(picture.at({92, 692}), Is(kBlack));
+    EXPECT_THAT(picture.at({108, 708}), Is(kBlack));
+    EXPECT_THAT(picture.at({850, 250}), Is(Color{255, 255, 0}));
+  }
+}
+
+TEST_F(RendererTest, HigherAndLaterSpritesCoverTheOthers) {
+  Scene& scene = open();
+  place(scene, "white.png", {100, 100}, kRed).setZOrder(1);
+  Sprite& green = place(scene, "white.png", {160, 100}, kGreen);
+  place(scene, "white.png", {220, 100}, kBlue);
+  EXPECT_THAT(game().picture().at({130, 100}), Is(kRed));
+  EXPECT_THAT(game().picture().at({190, 100}), Is(kBlue));
+  green.setZOrder(0);
+  EXPECT_THAT(game().picture().at({190, 100}), Is(kGreen));
+}
+
+TEST_F(RendererTest, TintOpacityAndBlendMixAsTheyShould) {
+  paint("orange.png", {200, 100, 40, 255});
+  paint("veil.png", {200, 100, 40, 128});
+  paint("clear.png", {255, 255, 255, 0});
+  const struct {
+    const char* file;
+    Color tint;
+    int opacity;
+    Blend blend;
+    Color overBlue;
+  } cases[] = {
+      {"orange.png", {255, 128, 0}, 255, {}, {200, 50, 0}},
+      {"orange.png", kWhite, 128, {}, {100, 50, 120}},
+      {"veil.png", kWhite, 255, {}, {100, 50, 120}},
+      {"veil.png", kWhite, 128, {}, {50, 25, 160}},
+      {"clear.png", kWhite, 255, {}, {0, 0, 200}},
+      {"orange.png", kWhite, 255, kAdditiveBlend, {200, 100, 240}},
+      {"veil.png", kWhite, 255, kAdditiveBlend, {100, 50, 220}},
+  };
+  Scene& scene = open();
+  for (const auto& [file, tint, opacity, blend, overBlue] : cases) {
+    place(scene, "white.png", kDesignCentre, {0, 0, 200});
+    Sprite& sprite = place(scene, file, kDesignCentre, tint);
+    sprite.setOpacity(opacity);
+    sprite.setBlend(blend);
+    EXPECT_THAT(game().picture().at(kDesignCentre), Is(overBlue)) << file << " at " << opacity;
+  }
+}
+
+TEST_F(RendererTest, EnlargedEdgesAreSmoothAndHaveNoFringe) {
+  paint("edge.png", {2, 2}, [](int column, int) {
+    return column == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 0};
+  });
+  place(open(), "edge.png", kDesignCentre).setScale(1000);
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{127, 0, 0}));
+}
+
+TEST_F(RendererTest, NeighboursWithOnePictureAreOneDrawCall) {
+  paint("other.png", {0, 0, 255, 255});
+  Scene& scene = open({.width = 512, .height = 256, .draw = true});
+  // More corners than a 16-bit index can count.
+  for (int i = 0; i < 17000; ++i) place(scene, "white.png", {100, 100}, kRed).setScale(0.05F);
+  place(scene, "other.png", {100, 100}).setVisible(false);
+  place(scene, "other.png", {100, 100}).setScale(0);
+  place(scene, "other.png", {5000, 100});
+  place(scene, "white.png", {300, 100}, kGreen);
+  game().frame();
+  EXPECT_EQ(game().stats().drawCalls, 1);
+  EXPECT_THAT(game().picture().at({300, 100}), Is(kGreen));
+
+  place(scene, "other.png", {500, 100});
+  game().frame();
+  EXPECT_EQ(game().stats().drawCalls, 2);
+  EXPECT_THAT(game().picture().at({500, 100}), Is(kBlue));
+}
+
+TEST_F(RendererTest, ATargetKeepsWhatIsDrawnIntoItUntilItIsCleared) {
+  Scene& scene = open();
+  place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
+  auto& target = scene.add<RenderTarget>();
+  Node props;
+  Sprite& stamp = place(props, "white.png", {200, 600}, kRed);
+  paintInto(target, stamp);
+  stamp.setPosition({800, 100});
+  stamp.setOpacity(128);
+  paintInto(target, stamp);
+
+  replay::Picture picture = game().picture();
+  EXPECT_THAT(picture.at({200, 600}), Is(kRed));
+  EXPECT_THAT(picture.at({800, 100}), Is(Color{128, 0, 127}));
+  EXPECT_THAT(picture.at({200, 168}), Is(kBlue));
+
+  target.clear();
+  paintInto(target, stamp);
+  picture = game().picture();
+  EXPECT_THAT(picture.at({200, 600}), Is(kBlue));
+  EXPECT_THAT(picture.at({800, 100}), Is(Color{128, 0, 127}));
+}
+
+TEST_F(RendererTest, TheEraserBlendUncoversWhatIsBehindATarget) {
+  Scene& scene = open();
+  place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
+  auto& canvas = scene.add<RenderTarget>();
+  Node props;
+  Sprite& cover = place(props, "white.png", kDesignCentre, kRed);
+  cover.setScale(20);
+  paintInto(canvas, cover);
+  Sprite& eraser = place(props, "white.png", {300, 500});
+  eraser.setBlend(kEraserBlend);
+  paintInto(canvas, eraser);
+
+  const replay::Picture picture = game().picture();
+  EXPECT_THAT(picture.at({300, 500}), Is(kBlue));
+  EXPECT_THAT(picture.at({360, 500}), Is(kRed));
+}
+
+TEST_F(RendererTest, ATargetIsSavedUprightWithoutAlphaOrTheReasonIsGiven) {
+  Scene& scene = open();
+  RenderTarget target(1);
+  paintInto(target, place(scene, "white.png", {50, 718}, kRed));
+  ASSERT_EQ(target.savePng(asset("saved.png")), std::nullopt);
+
+  const platform::Surface saved(IMG_Load(asset("saved.png").c_str()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::pair(saved->w, saved->h), std::pair(1024, 768));
+  ASSERT_EQ(saved->format->format, SDL_PIXELFORMAT_RGB24);
+  EXPECT_EQ(*static_cast<const Color*>(saved->pixels), kRed);
+
+  EXPECT_THAT(target.savePng(asset("absent/saved.png")), Optional(HasSubstr("absent/saved.png")));
+  EXPECT_THAT(target.savePng("/dev/full"), Optional(HasSubstr("No space")));
+}
+
+TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
+  paint("large.png", {2048, 1536},
+        [](int, int row) { return Rgba{Uint8(row / 6), 0, Uint8(255 - row / 6), 255}; });
+  for (const int framesHidden : {0, 2, 200}) {
+    Sprite& large =
+        place(open({.width = 64, .height = 768, .draw = true}), "large.png", kDesignCentre);
+    large.setVisible(false);
+    wait(framesHidden / 60.0);
+    large.setVisible(true);
+    const replay::Picture picture = game().picture();
+    for (int row = 0; row < picture.height; ++row) {
+      const Color wanted{Uint8(row / 3), 0, Uint8(255 - row / 3)};
+      ASSERT_THAT(picture.pixels[std::size_t(row) * picture.width], Is(wanted)) << row;
+    }
+  }
+}
+
+TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
+  const std::string good = readFile(asset("white.png"));
+  writeFile(asset("empty.png"), "");
+  writeFile(asset("text.png"), "This is not a picture of anything at all.");
+  writeFile(asset("huge.png"), std::string(good).replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff"));
+  writeFile(asset("cut short.png"), good.substr(0, 60));
+  Scene& scene = open({.width = 512, .height = 256, .draw = true});
+  place(scene, "white.png", kDesignCentre, kGreen);
+  for (const char* file :
+       {"absent.png", "../white.png", "empty.png", "text.png", "huge.png", "cut short.png"}) {
+    place(scene, file, kDesignCentre);
+    place(scene, file, kDesignCentre);
+  }
+  wait(0.1);
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(kGreen));
+  EXPECT_THAT(takeMissingAssets(), ElementsAre("absent.png", "../white.png", "empty.png",
+                                               "text.png", "huge.png", "cut short.png"));
+}
+
+TEST_F(RendererTest, ARunThatDrawsNothingNeedsNoWindow) {
+  Scene& scene = open();
+  place(scene, "white.png", kDesignCentre);
+  scene.add<RenderTarget>();
+  wait(0.1);
+  EXPECT_EQ(spriteOf("white.png")->box, (Rect{462, 334, 100, 100}));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0);
+}
+
+}  // namespace
+}  // namespace testing_support
