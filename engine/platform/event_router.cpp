@@ -12,6 +12,12 @@ Point toDesign(float across, float down) {
   return {across * kDesignSize.width, (1 - down) * kDesignSize.height};
 }
 
+bool isTrackpad(SDL_TouchID device) {
+  if (SDL_GetNumTouchDevices() == 0) return false;
+  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+  return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 }  // namespace
 
 EventRouter::EventRouter(Engine& engine, const Window& window) : engine_(engine), window_(window) {
@@ -60,12 +66,7 @@ void EventRouter::routeMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void EventRouter::routeFinger(const SDL_TouchFingerEvent& event) {
-  // A finger on a trackpad moves the mouse, and is no touch of its own.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-    return;
-  }
+  if (isTrackpad(event.touchId)) return;  // That moves the mouse, and is no touch of its own.
   const Point point = toDesign(event.x, event.y);
   const auto finger = static_cast<int>(event.fingerId & std::numeric_limits<int>::max());
   if (event.type == SDL_FINGERDOWN) {

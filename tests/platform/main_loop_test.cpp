@@ -39,7 +39,9 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
 SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
   return {.key = {SDL_KEYDOWN, 0, 0, 0, repeat, 0, 0, {SDL_SCANCODE_UNKNOWN, code, 0, 0}}};
 }
-SDL_Event window(Uint8 change) { return {.window = {SDL_WINDOWEVENT, 0, 0, change, 0, 0, 0, 0, 0}}; }
+SDL_Event window(Uint8 change) {
+  return {.window = {SDL_WINDOWEVENT, 0, 0, change, 0, 0, 0, 0, 0}};
+}
 
 class EventRouterTest : public BlankStage {
  protected:
@@ -64,11 +66,12 @@ TEST_F(EventRouterTest, TheLeftButtonIsAFingerAndEveryMoveArrives) {
 }
 
 TEST_F(EventRouterTest, OnlyTheFirstFingerCounts) {
-  EXPECT_THAT(heardOf({finger(SDL_FINGERDOWN, 0, 0.25F, 0.25F), finger(SDL_FINGERDOWN, 8, 0, 0),
-                       button(SDL_MOUSEBUTTONDOWN, 9, 9), motion(5, 5),
-                       finger(SDL_FINGERMOTION, 8, 1, 1), finger(SDL_FINGERUP, 8, 1, 1),
-                       finger(SDL_FINGERMOTION, 0, 0.5F, 0.5F), finger(SDL_FINGERUP, 0, 0.5F, 0.75F)}),
-              ElementsAre("down 256 576", "move 512 384", "up 512 192"));
+  EXPECT_THAT(
+      heardOf({finger(SDL_FINGERDOWN, 0, 0.25F, 0.25F), finger(SDL_FINGERDOWN, 8, 0, 0),
+               button(SDL_MOUSEBUTTONDOWN, 9, 9), motion(5, 5), finger(SDL_FINGERMOTION, 8, 1, 1),
+               finger(SDL_FINGERUP, 8, 1, 1), finger(SDL_FINGERMOTION, 0, 0.5F, 0.5F),
+               finger(SDL_FINGERUP, 0, 0.5F, 0.75F)}),
+      ElementsAre("down 256 576", "move 512 384", "up 512 192"));
 }
 
 TEST_F(EventRouterTest, LosingTheFocusOrTheScreenEndsTheTouch) {
@@ -82,7 +85,8 @@ TEST_F(EventRouterTest, LosingTheFocusOrTheScreenEndsTheTouch) {
 }
 
 TEST_F(EventRouterTest, AHeldEscapeGoesBackOnce) {
-  EXPECT_THAT(heardOf({key(SDLK_SPACE), key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1)}), ElementsAre("back"));
+  EXPECT_THAT(heardOf({key(SDLK_SPACE), key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1)}),
+              ElementsAre("back"));
 }
 
 TEST(TickClock, TicksSixtyTimesASecondOnAnyDisplay) {

@@ -181,8 +181,9 @@ TEST_F(RendererTest, ATargetIsSavedUprightWithoutAlphaOrTheReasonIsGiven) {
 }
 
 TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
-  paint("large.png", {2048, 1536},
-        [](int, int row) { return Rgba{Uint8(row / 6), 0, Uint8(255 - row / 6), 255}; });
+  paint("large.png", {2048, 1536}, [](int, int row) {
+    return Rgba{Uint8(row / 6), 0, Uint8(255 - row / 6), 255};
+  });
   for (const int framesHidden : {0, 2, 200}) {
     Sprite& large =
         place(open({.width = 64, .height = 768, .draw = true}), "large.png", kDesignCentre);
@@ -201,7 +202,8 @@ TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
   const std::string good = readFile(asset("white.png"));
   writeFile(asset("empty.png"), "");
   writeFile(asset("text.png"), "This is not a picture of anything at all.");
-  writeFile(asset("huge.png"), std::string(good).replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff"));
+  writeFile(asset("huge.png"),
+            std::string(good).replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff"));
   writeFile(asset("cut short.png"), good.substr(0, 60));
   Scene& scene = open({.width = 512, .height = 256, .draw = true});
   place(scene, "white.png", kDesignCentre, kGreen);

@@ -36,11 +36,11 @@ struct Options {
   std::uint64_t seed = 1;
   int width = 1280;
   int height = 800;
-  std::filesystem::path assets;  // Found beside the program when empty.
-  std::filesystem::path data;    // A fresh temporary folder when empty.
-  bool draw = false;             // Render every frame.
+  std::filesystem::path assets = {};  // Found beside the program when empty.
+  std::filesystem::path data = {};    // A fresh temporary folder when empty.
+  bool draw = false;                  // Render every frame.
   std::string language = "en";
-  std::function<void(const Event&)> onEvent;
+  std::function<void(const Event&)> onEvent = nullptr;
   engine::Application* application = nullptr;  // Launched instead of the game, for engine tests.
 };
 
