@@ -116,6 +116,11 @@ def panel(width, height, colour=PINK, radius=26):
     return frame + line(inset(9), WHITE, 1.5, opacity=0.55) + board + stitches
 
 
+def socket(diameter, colour=PINK):
+    """A seat for a button, so that nothing shows through the button when it is dimmed."""
+    return circle(0, -diameter / 70, diameter / 2, WHITE, darken(colour, 0.2), 1.6)
+
+
 def hint_hand(height=110):
     """A hand whose raised finger touches the origin."""
     hand = (

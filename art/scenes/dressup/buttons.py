@@ -28,7 +28,8 @@ def _necklace():
 
 
 def _purse():
-    body = "M-30,-14 H30 Q38,-14 39,-6 L45,30 Q46,42 34,42 H-34 Q-46,42 -45,30 L-39,-6 Q-38,-14 -30,-14 Z"
+    body = "M-30,-14 H30 Q38,-14 39,-6 L45,30 Q46,42 34,42 H-34 "
+    body += "Q-46,42 -45,30 L-39,-6 Q-38,-14 -30,-14 Z"
     flap = "M-30,-14 H30 Q38,-14 39,-6 Q38,18 0,20 Q-38,18 -39,-6 Q-38,-14 -30,-14 Z"
     drawing = _gold_wire("M-22,-12 C-24,-54 24,-54 22,-12", 4.5) + shapes.glossy(body, PURPLE)
     return drawing + shapes.glossy(flap, "#b988ee") + shapes.heart(0, 19, 10, GOLD)
@@ -36,7 +37,8 @@ def _purse():
 
 def _shoe():
     heel = "M-46,-2 Q-40,12 -40,30 H-27 Q-28,14 -18,10 Z"
-    upper = "M-42,-30 C-26,-22 -14,4 12,4 C18,4 22,0 26,2 C40,8 54,16 51,25 C46,33 12,33 -2,27 C-14,20 -22,8 -44,4 C-52,-6 -49,-22 -42,-30 Z"
+    upper = "M-42,-30 C-26,-22 -14,4 12,4 C18,4 22,0 26,2 C40,8 54,16 51,25 C46,33 12,33 -2,27 "
+    upper += "C-14,20 -22,8 -44,4 C-52,-6 -49,-22 -42,-30 Z"
     drawing = shapes.form(heel, darken(RED, 0.15)) + shapes.glossy(upper, RED)
     return (
         drawing

@@ -99,7 +99,7 @@ def _rug():
 def _alcove():
     """A lit niche between two curtains, centred on x 0."""
     opening = box(-246, 0, 492, FLOOR + 2)
-    glow = radial(WHITE, (0.45, "#fff2d6"), "#ffcfc0", centre=(0, 320), radius=380, absolute=True)
+    glow = radial(WHITE, (0.45, "#e4f3ff"), "#b3d6fb", centre=(0, 320), radius=380, absolute=True)
     inside = path(opening, glow) + place(scenery.rays(18, 520, WHITE, 0.5), 0, 320)
     inside += group(shapes.sparkle(*glint, lighten(GOLD, 0.3)) for glint in GLINTS)
     curtain = place(furniture.curtain("#e0cbfb"), 88, -82, (0.84, 1.18))
@@ -209,22 +209,25 @@ def _room():
         place(_wardrobe(), 218),
         pictures,
         place(_hat_boxes(), 104, 738, 0.82),
-        place(_window(), 1024, 30, 0.88),
+        place(_window(), 1036, 30, 0.8),
         place(_pouffe(), 1030, 664),
     )
 
 
 def _arrow(symbol):
     # Drawn a little to the left, to line up with the thumbnails and the category buttons.
-    return place(narrow(controls.button(symbol, 70)), -9)
+    return place(narrow(controls.button(symbol, 70)), -11)
+
+
+def _side_panel():
+    board = place(controls.panel(142, 648, lighten(PINK, 0.15), 30), 16, 3)
+    return board + group(place(narrow(controls.socket(70)), 20, y) for y in (-319, 325))
 
 
 def assets():
     yield scenery.stage_backdrop("dress_Background", _room())
     feet = shapes.haze(doll.AXIS, doll.FLOOR - 5, 96, 17, SHADOW, 0.5)
     yield Layer("character_shadow", feet, game(625, 81), scale=0.4)
-    yield picture(
-        "DrewssPanel", place(controls.panel(142, 640, lighten(PINK, 0.15), 30), 16, 3), (174, 646)
-    )
-    yield picture("dressPrv_Btn", _arrow("up"), (90, 70))
-    yield picture("dressnext_Btn", _arrow("down"), (90, 70))
+    yield picture("DrewssPanel", _side_panel(), (174, 724))
+    yield picture("dressPrv_Btn", _arrow("up"), (84, 70))
+    yield picture("dressnext_Btn", _arrow("down"), (84, 70))

@@ -93,7 +93,7 @@ def _earrings():
         + shapes.pearl(x, y, 8, GOLD)
         + shapes.gem(x, y + 48, 24, TEAL, 6, 1.25)
     )
-    return _close_up(girl.face() + jewel, (x + 2, y + 18), 0.74, LAVENDER)
+    return _close_up(girl.bald_head() + jewel, (x - 6, y + 18), 0.74, LAVENDER)
 
 
 # The game's point, the cameo, the tool and how far it leans.

@@ -30,7 +30,8 @@ def _barrel(top, bottom, width, colour, radius=3):
 
 def _handle(length, width, colour):
     half = width / 2
-    shape = f"M{-half},{-length} C{-half * 1.5},{-length / 2} {-half},0 0,0 C{half},0 {half * 1.5},{-length / 2} {half},{-length} Z"
+    shape = f"M{-half},{-length} C{-half * 1.5},{-length / 2} {-half},0 0,0 C{half},0 "
+    shape += f"{half * 1.5},{-length / 2} {half},{-length} Z"
     return shapes.form(shape, colour, 1.4, shapes.rounded)
 
 
@@ -104,9 +105,5 @@ def jewel_box():
     studs = group(
         circle(x, -72, 3, "none", GOLD, 2) + shapes.gem(x, -57, 9, LILAC, 6, 1.3) for x in (-13, 13)
     )
-    return (
-        lid
-        + studs
-        + shapes.glossy(box(-37, -38, 74, 38, 10), TEAL, 1.4)
-        + shapes.heart(0, -22, 9, GOLD)
-    )
+    base = shapes.glossy(box(-37, -38, 74, 38, 10), TEAL, 1.4) + shapes.heart(0, -22, 9, GOLD)
+    return place(lid + studs + base, -8, 0, 0.88)

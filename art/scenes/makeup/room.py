@@ -137,7 +137,8 @@ def _brush_pot():
 
 
 def _lamp():
-    foot = "M-26,0 Q-24,-14 -8,-18 C-30,-44 -16,-66 -5,-76 V-108 H5 V-76 C16,-66 30,-44 8,-18 Q24,-14 26,0 Z"
+    foot = "M-26,0 Q-24,-14 -8,-18 C-30,-44 -16,-66 -5,-76 V-108 H5 "
+    foot += "V-76 C16,-66 30,-44 8,-18 Q24,-14 26,0 Z"
     shade = (
         "M-24,-176 H24 Q30,-134 54,-108 "
         + shapes.scallops(54, -54, -108, 6, 9)
@@ -168,7 +169,8 @@ def _room():
 
 def _table():
     top = band(TABLE_BACK, TABLE_FRONT, linear("#f6d9ee", IVORY, WHITE))
-    frill = f"M{LEFT},{TABLE_FRONT} {shapes.scallops(LEFT, RIGHT, TABLE_FRONT + 22, 32, 17)} V{TABLE_FRONT} Z"
+    frill = f"M{LEFT},{TABLE_FRONT} {shapes.scallops(LEFT, RIGHT, TABLE_FRONT + 22, 32, 17)} "
+    frill += f"V{TABLE_FRONT} Z"
     pleats = pattern(rect(0, 0, 26, 80, shapes.rounded("#c79cf2")), 26, 80)
     step = (RIGHT - LEFT) / 32
     eyelets = (circle(LEFT + step * (i + 0.5), TABLE_FRONT + 26, 4, LILAC) for i in range(32))
@@ -213,12 +215,17 @@ def _trinkets():
     return shadow(pearls + flowers, 0, 2, 1.5, opacity=0.22)
 
 
+def _side_panel():
+    board = place(controls.panel(164, 524, lighten(PINK, 0.15), 34), -1, 7)
+    return board + group(place(controls.socket(66), *at) for at in ((1, -246), (2, 260)))
+
+
 def assets():
     yield scenery.stage_backdrop("MakeupBackgro", _room())
     yield scenery.stage_layer("SpaView_panel", _table(), 512, 85, (1024, 172))
     yield picture("Makeupnext", narrow(controls.button("right", 92)), (80, 92))
     yield picture("MakeupPrev", narrow(controls.button("left", 92)), (80, 92))
     # The game narrows the side panel, and all that is on it.
-    yield picture("MakeupSidePanel", controls.panel(160, 524, lighten(PINK, 0.15), 34), (160, 524))
+    yield picture("MakeupSidePanel", _side_panel(), (166, 592))
     yield picture("SideUpBtn", controls.button("up", 66), (76, 66))
     yield picture("SideDownBtn", controls.button("down", 66), (76, 66))
