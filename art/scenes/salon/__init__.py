@@ -1,8 +1,7 @@
 """The hair salon: the room, the girl's expressions, her strands and their roots, and the tools."""
 
-from art.scenes.salon import face, props, room, roots, strands, tools
+from art.kit.gather import assets_of_package
 
 
 def assets():
-    for module in (room, face, strands, roots, tools, props):
-        yield from module.assets()
+    return assets_of_package(__name__)

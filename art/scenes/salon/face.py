@@ -1,7 +1,6 @@
 """The girl's expressions in the salon. Her head, eyes and bust are those of the make-up scene."""
 
 from art import girl
-from art.girl.eyes import sockets
 from art.kit.assets import Layer, same_size
 from art.kit.svg import game
 
@@ -37,5 +36,5 @@ def assets():
     yield _part("salon_eyeani_1", girl.lashes(), "Character_EyeLash")
     yield from same_size(
         _part("HV_Character_EyeAnimation1", girl.closed_eyes(), "Character_EyeAnimation"),
-        _part("HV_Character_EyeAnimation2", sockets(), "Character_EyeAnimation"),
+        _part("HV_Character_EyeAnimation2", girl.lashes(), "Character_EyeAnimation"),
     )

@@ -2,6 +2,7 @@
 
 from art.kit import controls, shapes
 from art.kit.assets import Layer, picture
+from art.kit.furniture import BRASS, portrait
 from art.kit.palette import (
     BLUSH,
     CREAM,
@@ -52,7 +53,7 @@ MIDDLE = WIDTH / 2
 _WALL = "#bfeaf2"
 _CHAIR = "#f7a3cb"
 _DADO = 500  # Where the wallpaper ends and the panelling starts.
-_COUNTER_HEIGHT = 150
+_COUNTER_HEIGHT = 166
 
 
 def _walls():
@@ -134,42 +135,30 @@ def _linen():
 
 
 def _hood_dryer(x, y):
-    stand = shapes.form(box(38, 20, 13, 220, 5), SILVER, 1.5, shapes.rounded)
+    reach = polygon([(60, -20), (140, -58), (150, 30)], closed=False)
+    arm = line(reach, darken(SILVER, 0.2), 12) + line(reach, lighten(SILVER, 0.4), 9)
+    arm += shapes.form(box(132, 10, 36, 60, 12), lighten(LILAC, 0.3), 1.5)
+    arm += shapes.pearl(140, -58, 11, BRASS) + shapes.pearl(150, 30, 9, BRASS)
     dome = "M-74,34 C-84,-40 -44,-78 4,-78 C54,-78 84,-34 72,34 Z"
     hood = shapes.glossy(dome, lighten(LILAC, 0.15), 2, 8) + shapes.highlight(-36, -46, 20, 8, -42)
     hood += group(circle(vent, 4, 4, darken(LILAC, 0.15)) for vent in range(-48, 49, 16))
     hood += ellipse(-1, 40, 72, 13, darken(LILAC, 0.15), darken(LILAC, 0.3), 1.5)
     hood += shapes.form("M-78,22 Q0,8 76,22 L75,40 Q0,24 -77,40 Z", lighten(GOLD, 0.4), 1.5)
     hood += shapes.heart(2, -30, 16, lighten(ROSE, 0.2))
-    return place(shadow(stand + place(hood, rotate=14), 3, 5, 4, opacity=0.22), x, y)
-
-
-def _vase(x, y):
-    stems = (
-        (-44, -150, ROSE),
-        (40, -158, LILAC),
-        (-4, -186, LEMON),
-        (-14, -128, WHITE),
-        (26, -118, PEACH),
-    )
-    drawing = group(shapes.leaf(0, -80, 78, "#8fdba2", angle) for angle in (-68, -30, 26, 66))
-    for dx, dy, colour in stems:
-        drawing += line([(0, -70), (dx * 0.5, dy * 0.8), (dx, dy)], "#6cc488", 3.5)
-        drawing += shapes.flower(dx, dy, 26, colour, 6, rotate=dx)
-    body = "M-24,-92 H24 C12,-70 44,-58 42,-28 Q40,-6 24,0 H-24 Q-40,-6 -42,-28 C-44,-58 -12,-70 -24,-92 Z"
-    drawing += shapes.glossy(body, lighten(SKY, 0.1), 1.6, 6) + shapes.heart(0, -32, 13, WHITE)
-    return place(shadow(drawing, 3, 4, 4, opacity=0.2), x, y)
+    return place(shadow(arm + place(hood, rotate=14), 3, 5, 4, opacity=0.22), x, y, 0.85)
 
 
 def _room():
-    flags = place(mirror(bunting([(170, 4), (380, 52), (620, 6)], 9, 42)), MIDDLE)
+    """Nothing but panelling lies behind the tools, and nothing at all behind the corner buttons."""
+    flags = place(mirror(bunting([(130, -8), (300, 44), (480, -8)], 7, 42)), MIDDLE)
     return group(
         _walls(),
         shadow(flags, 0, 4, 3, opacity=0.15),
-        _shelf(62, 246, _potions()),
-        _shelf(962, 246, _linen()),
-        _hood_dryer(64, 400),
-        _vase(960, 500 + 140),
+        _shelf(62, 236, _potions()),
+        _shelf(962, 236, _linen()),
+        place(portrait(372, shapes.bow(0, 368, 25, PINK)), 6),
+        place(portrait(392, shapes.flower(0, 392, 26, LILAC, 6)), 118),
+        _hood_dryer(930, 384),
         _mirror(),
         _chair(),
         shapes.sparkles((290, 90, 440, 200), 7, (6, 13)),
@@ -189,14 +178,14 @@ def _counter():
         )
         for x in range(LEFT, RIGHT, 190)
     )
-    rim = shapes.form(box(LEFT, top - 5, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
+    rim = shapes.form(box(LEFT, top - 5, RIGHT - LEFT, 8), BRASS, 1.2)
     front = band(edge, HEIGHT + 4, linear(darken(PINK, 0.08), PINK))
     frill = f"M{LEFT},{edge} " + shapes.scallops(LEFT, RIGHT, edge + 10, 32, 15) + f"V{edge} Z"
     lace = shadow(path(frill, WHITE), 0, 2, 1.5)
     lace += group(
         circle(LEFT + (i + 0.5) * (RIGHT - LEFT) / 32, edge + 14, 3.2, ROSE) for i in range(32)
     )
-    lip = shapes.form(box(LEFT, edge - 4, RIGHT - LEFT, 8), lighten(GOLD, 0.25), 1.2)
+    lip = shapes.form(box(LEFT, edge - 4, RIGHT - LEFT, 8), BRASS, 1.2)
     return slab + veins + shadow(rim, 0, -2, 2, opacity=0.25) + front + lace + lip
 
 

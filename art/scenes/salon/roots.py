@@ -4,36 +4,23 @@ Roots are laid out from between her eyes, y up, on the head as the game narrows 
 each strand its first direction and length by its index, which is why the order below matters.
 """
 
+import itertools
+
 from art.kit.assets import plist_file
 from art.kit.svg import along
 from art.scenes.salon.face import EYES, POSITIONS
 
 # Each of these runs down the right side of her head.
-_DOME = [(0, 212), (45, 206), (86, 183), (116, 144)]
+_DOME = [(0, 214), (45, 208), (86, 185), (114, 148)]
 # Hair that falls from the temples misses her eyes.
-_TEMPLE = [(124, 146), (140, 112), (132, 78), (150, 46), (140, 16)]
-# In and out by turns, so that the ends make a ragged mane. Her head and neck hide all these roots.
+_TEMPLE = [(126, 122), (136, 90), (131, 58), (141, 26)]
+# Her head and neck hide all of these.
+# fmt: off
 _BEHIND = [
-    (-30, 204),
-    (36, 200),
-    (20, 176),
-    (84, 172),
-    (116, 146),
-    (70, 120),
-    (144, 84),
-    (150, 30),
-    (146, -6),
-    (90, -20),
-    (130, -44),
-    (60, -58),
-    (108, -80),
-    (40, -96),
-    (76, -116),
-    (10, -132),
-    (40, -152),
-    (-16, -170),
-    (6, -192),
+    (-34, 206), (30, 192), (76, 168), (104, 146), (108, 104), (110, 72), (112, 40), (112, 12),
+    (146, -6), (140, -34), (122, -60), (104, -88), (78, -114), (46, -140), (4, -162),
 ]
+# fmt: on
 
 
 def _left(points):
@@ -46,33 +33,33 @@ def _across(half, count):
 
 
 def _bunched(places, count):
-    """`count` roots shared out among `places`. Strands in a bunch read as one thick lock."""
-    roots = []
-    for index in range(count):
-        layer, place = divmod(index, len(places))
-        x, y = places[place]
-        roots.append((x + 2 * layer, y - 3 * layer))
-    return roots
+    """`count` roots shared out among `places`. More places would only hide each other's curls."""
+    return list(itertools.islice(itertools.cycle(places), count))
+
+
+def _fringe():
+    """Its locks come in three lengths, and the shortest go at the sides."""
+    locks = [(x + 4, y) for x, y in _across(_DOME, 18)]
+    short, medium, long = locks[:3] + locks[15:], [locks[3], *locks[13:15]], locks[4:13]
+    return short[:5] + long + medium + short[5:]
 
 
 def _front():
     left, right = _left(_bunched(_TEMPLE, 13)), _bunched(_TEMPLE, 15)
-    dome = [(x + 8, y) for x, y in _across(_DOME, 18)]
-    # The short locks of the fringe go at its two ends.
-    fringe = dome[:3] + dome[15:17] + dome[4:13] + dome[3:4] + dome[13:15] + dome[17:]
-    swept = along([(30, 200), (-30, 196), (-70, 176), (-96, 146)], 8)
-    tufts = along([(70, 172), (0, 180), (-70, 156)], 8)
+    # These lie well below the fringe, and show only when it is blown aside or shaved.
+    swept = along([(40, 186), (-14, 186), (-50, 172), (-80, 142)], 8)
+    tufts = along([(70, 160), (0, 172), (-56, 152)], 8)
     scalp = (
-        _across([(0, 190), (50, 182), (92, 156), (122, 110)], 14)
-        + _across([(0, 170), (48, 163), (86, 140), (108, 114)], 11)
-        + _across([(0, 150), (44, 145), (82, 126)], 8)
+        _across([(0, 194), (48, 186), (88, 158), (112, 124)], 14)
+        + _across([(0, 174), (48, 166), (88, 140), (118, 104)], 11)
+        + _across([(0, 152), (44, 146), (88, 122)], 8)
     )
-    return left[:9] + fringe + right[:9] + left[9:] + swept + tufts + right[9:] + scalp
+    return left[:9] + _fringe() + right[:9] + left[9:] + swept + tufts + right[9:] + scalp
 
 
 def _back():
-    nape = [(-110, -40), (-80, -60), (-50, -60), (0, -60)]
-    return _left(_bunched(_BEHIND, 23)) + nape + _bunched(_BEHIND, 27)
+    crown = [(-60, 170), (-35, 180), (-10, 190), (15, 190)]  # These four hang behind her head.
+    return _left(_bunched(_BEHIND, 23)) + crown + _bunched(_BEHIND, 27)
 
 
 def _before_front_fitting(x, y):
