@@ -20,7 +20,7 @@ constexpr float kShortestMove = 10;
 // The shampoo is only heard at the height of her head.
 constexpr float kRubBottom = 370;
 constexpr float kRubTop = 900;
-constexpr float kHeightBesideShareSheet = 0.8f;
+constexpr float kHeightAfterSharing = 0.8f;
 
 ParticleSystem& addParkedParticles(Node& stage, const char* file, int zOrder) {
   return AddParticle(stage, file, kParked, /*stopAtOnce=*/false, /*removeWhenFinished=*/false,
@@ -167,7 +167,7 @@ void HairSalon::useTool(ActiveTool tool, Point finger) {
 }
 
 void HairSalon::soundTool(ActiveTool tool, Point finger) {
-  // Only the first page's tools can be reached while she is still saying hello.
+  // The tools of the first page cut her greeting short.
   if (tool <= ShowerActive) audio().stopEffect(IntroVoiceId);
   sounds_.remarkOn(tool);
   if (tool == ShampooActive && (finger.y < kRubBottom || finger.y > kRubTop)) {
@@ -217,10 +217,10 @@ void HairSalon::hideOnShare() {
 
 void HairSalon::showOnShare() {
   tray_.setArrowOpacity(255);
-  face_.setHeight(kHeightBesideShareSheet);
+  face_.setHeight(kHeightAfterSharing);
   for (Strand* strand : hair_.strands()) {
     Point root = strand->fittedRoot();
-    root.y = std::lerp(kDesignCentre.y, root.y, kHeightBesideShareSheet);
+    root.y = std::lerp(kDesignCentre.y, root.y, kHeightAfterSharing);
     strand->setPosition(root);
   }
 }

@@ -26,7 +26,8 @@ class HairSalon : public GameScene {
 
   const salon::Hair& hair() const { return hair_; }
 
-  // Poses the scene for a screenshot, and then to fit a share sheet beside it.
+  // The first poses the scene for a screenshot; the second brings the arrows back, and the girl
+  // at a lower height.
   void hideOnShare();
   void showOnShare();
   void setTouch() { Touch_Enable(); }

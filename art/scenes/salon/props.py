@@ -1,11 +1,10 @@
 """What follows the finger, and what it leaves in the hair."""
 
-from art.girl.skin import SKIN_LINE, bare
+from art.girl.skin import bare
 from art.kit import controls, shapes
 from art.kit.assets import Layer, picture
 from art.kit.palette import BLUE, INK, PINK, ROSE, SKY, WHITE, darken
 from art.kit.svg import (
-    NARROW,
     along,
     box,
     circle,
@@ -43,26 +42,24 @@ def _lathering_hand():
     return lather + place(bare(outlines, 2, 4) + nails + cuff, 8, -4, rotate=18) + bubbles
 
 
-def _crumpled_towel():
-    corners = [(-66, -58), (-24, -72), (22, -62), (68, -70), (78, -24), (70, 20), (80, 62)]
-    corners += [(34, 74), (-12, 64), (-70, 72), (-76, 26), (-68, -14)]
-    cloth = smooth(corners, closed=True)
-    hem = [(-80, 48), (-14, 42), (34, 52), (84, 40)]
-    stripes = line(hem, WHITE, 10) + place(line(hem, WHITE, 4), 0, -14)
-    creases = group(
-        shapes.taper(
-            [polar(30, angle + 12), polar(52, angle), polar(74, angle + 4)],
-            6,
-            darken(TOWEL_COLOUR, 0.2),
-            opacity=0.6,
-        )
-        for angle in (-100, -48, 8, 52, 100)
+def _towel_half(length, colour):
+    """It hangs from a fold at the origin down to a striped and fringed hem."""
+    hem = [(66, length - 4), (28, length + 3), (-18, length - 4), (-64, length + 2)]
+    over = [(-60, length / 2), (-62, 16), (-46, 0), (0, 4), (46, -2), (61, 14), (60, length / 2)]
+    cloth = smooth([hem[-1], *over, hem[0], *hem], closed=True)
+    fringe = "".join(f"M{x:.1f},{y - 4:.1f} v15" for x, y in along(hem, 17)[1:-1])
+    stripes = place(line(hem, WHITE, 10), 0, -17) + place(line(hem, WHITE, 4), 0, -31)
+    folds = group(
+        shapes.taper([(x, 8), (x - 4, length / 2), (x, length)], 9, PINK, opacity=0.25)
+        for x in (-32, 36)
     )
-    return (
-        shapes.glossy(cloth, TOWEL_COLOUR, 2.2, 9)
-        + clip(stripes + creases, cloth)
-        + shapes.heart(0, -8, 19)
-    )
+    drawing = line(fringe, darken(colour), 5.5) + line(fringe, WHITE, 3.2)
+    return drawing + shapes.glossy(cloth, colour, 2.2, 5) + clip(stripes + folds, cloth)
+
+
+def _held_towel():
+    behind = place(_towel_half(148, darken(TOWEL_COLOUR, 0.08)), 2, -78, rotate=-7)
+    return behind + place(_towel_half(112, TOWEL_COLOUR), 0, -80) + shapes.heart(0, -38, 18)
 
 
 def _lather():
@@ -79,7 +76,7 @@ def _mist():
 
 def assets():
     yield picture("HV_ShampooHand", narrow(shadow(_lathering_hand())))
-    yield picture("HV_Towel_On_Face", narrow(shadow(place(_crumpled_towel(), rotate=-8))))
+    yield picture("HV_Towel_On_Face", narrow(shadow(place(_held_towel(), rotate=-8))))
     # The water starts 90 to the left of the finger and 115 above it.
     held = place(narrow(shadow(shower_head())), -84, -124)
     yield Layer("SV_Panel_Shower_Use", held, (0, 0), anchor=(1, 0.3))

@@ -13,9 +13,7 @@ from art.kit.palette import (
     MINT,
     PEACH,
     PINK,
-    PURPLE,
     ROSE,
-    SHADOW,
     SILVER,
     SKY,
     WHITE,
@@ -23,6 +21,7 @@ from art.kit.palette import (
     lighten,
     mix,
 )
+from art.kit.scenery import LEFT, RIGHT, arch, band, bunting, foliage
 from art.kit.svg import (
     HEIGHT,
     NARROW,
@@ -31,12 +30,10 @@ from art.kit.svg import (
     circle,
     clip,
     ellipse,
-    fade,
     group,
     line,
     linear,
     mirror,
-    oval,
     path,
     pattern,
     place,
@@ -46,7 +43,6 @@ from art.kit.svg import (
     rect,
     shadow,
 )
-from art.kit.scenery import LEFT, RIGHT, arch, band, bunting, foliage
 from art.scenes.salon.tools import folded_towel
 
 MIDDLE = WIDTH / 2

@@ -11,9 +11,9 @@ from art.kit.svg import along
 from art.scenes.salon.face import EYES, POSITIONS
 
 # Each of these runs down the right side of her head.
-_DOME = [(0, 214), (45, 208), (86, 185), (114, 148)]
+_DOME = [(0, 214), (45, 208), (88, 185), (120, 142)]
 # Hair that falls from the temples misses her eyes.
-_TEMPLE = [(126, 122), (136, 90), (131, 58), (141, 26)]
+_TEMPLE = [(129, 126), (137, 93), (134, 60), (142, 27)]
 # Her head and neck hide all of these.
 # fmt: off
 _BEHIND = [
@@ -39,7 +39,7 @@ def _bunched(places, count):
 
 def _fringe():
     """Its locks come in three lengths, and the shortest go at the sides."""
-    locks = [(x + 4, y) for x, y in _across(_DOME, 18)]
+    locks = [(x + 2, y) for x, y in _across(_DOME, 18)]
     short, medium, long = locks[:3] + locks[15:], [locks[3], *locks[13:15]], locks[4:13]
     return short[:5] + long + medium + short[5:]
 

@@ -1,7 +1,7 @@
 """The three kinds of strand, each at rest and caught by the dryer.
 
 They are drawn from a root at the origin downwards. The game tints them, so they are nearly white,
-and their shading is rosy: grey would turn blonde hair green. Lines fade towards the root and all
+and their shading is mauve: grey would turn blonde hair green. Lines fade towards the root and all
 run along the lock, so that many strands melt into one head of hair and not into basketwork.
 """
 
@@ -28,12 +28,12 @@ class Tones:
     line: str
 
 
-UNDYED = Tones(WHITE, "#f5e7e3", "#dfbab0", "#b07a68")
+UNDYED = Tones(WHITE, "#f5e7ee", "#dfbad0", "#b07a98")
 BLONDE = Tones("#fff0a0", "#ffd02e", "#eba51c", "#bd7410")
 
 
 def _widths(girth, taper_from, fullness=2.0):
-    """Round at the root, then even, then narrowing to a point: the later, the greater `fullness`."""
+    """Round at the root, then even, then narrowing to a point, bluntly if `fullness` is high."""
     shares = (step / 60 for step in range(61))
     return [
         girth

@@ -21,7 +21,6 @@ from art.kit.palette import (
     RED,
     ROSE,
     SHADOW,
-    SILVER,
     SKY,
     TEAL,
     WHITE,
@@ -31,7 +30,6 @@ from art.kit.palette import (
 )
 from art.kit.shapes import form, glossy, highlight, metal, rounded, taper
 from art.kit.svg import (
-    NARROW,
     across,
     box,
     circle,
@@ -61,7 +59,7 @@ _STEEL = "#c3cde4"
 def foam(puffs):
     """A heap of lather from (x, y, radius) puffs, back to front."""
     paint = radial((0, WHITE), (0.62, WHITE), (1, "#d3ebff"), centre=(0.4, 0.34), radius=0.7)
-    edge = group(circle(x, y, radius + 1.2, "#9ccbf2") for x, y, radius in puffs)
+    edge = group(circle(x, y, radius + 1.2, "#b9dcf8") for x, y, radius in puffs)
     return edge + group(circle(x, y, radius, paint) for x, y, radius in puffs)
 
 
@@ -76,7 +74,10 @@ def _grip(top, length, width, colour):
 
 
 def shampoo():
-    body = "M-20,-48 C-24,-34 -52,-34 -52,0 C-52,30 -44,50 -46,78 Q-46,98 -24,98 H24 Q46,98 46,78 C44,50 52,30 52,0 C52,-34 24,-34 20,-48 Z"
+    body = (
+        "M-20,-48 C-24,-34 -52,-34 -52,0 C-52,30 -44,50 -46,78 Q-46,98 -24,98 H24 "
+        "Q46,98 46,78 C44,50 52,30 52,0 C52,-34 24,-34 20,-48 Z"
+    )
     spout = "M-22,-98 H34 Q52,-98 54,-80 L43,-78 Q42,-85 32,-85 H-22 Q-28,-91 -22,-98 Z"
     pump = form(box(-7, -88, 14, 26), lighten(SKY, 0.7), 1.6, rounded) + form(
         spout, lighten(SKY, 0.6)
@@ -178,8 +179,9 @@ def comb():
         form(box(-44, y, 60, 8, 4), lighten(PURPLE, 0.2), 1.5) for y in range(-88, 22, 13)
     )
     spine = (
-        "M-40,-104 H8 Q32,-104 32,-78 V34 C32,54 38,70 36,96 Q34,116 17,116 Q0,116 -1,96 C-2,70 10,52 0,40 "
-        "Q-4,36 -40,36 Q-49,31 -40,26 H4 V-93 H-40 Q-49,-98 -40,-104 Z"
+        "M-40,-104 H8 Q32,-104 32,-78 V34 C32,54 38,70 36,96 Q34,116 17,116 "
+        "Q0,116 -1,96 C-2,70 10,52 0,40 Q-4,36 -40,36 Q-49,31 -40,26 H4 V-93 H-40 "
+        "Q-49,-98 -40,-104 Z"
     )
     gems = group(shapes.pearl(18, y, 4.6) for y in range(-78, 23, 20))
     return turn(teeth + glossy(spine, PURPLE, 2.2, 3) + gems + shapes.heart(17, 92, 11, ROSE), 10)
@@ -213,7 +215,10 @@ def scissors():
 def trimmer():
     teeth = group(form(box(x, -104, 6.5, 26, 3), _STEEL, 1.3, rounded) for x in range(-39, 34, 9))
     head = form("M-43,-86 H43 L37,-58 H-37 Z", _STEEL, 2, metal)
-    shape = "M-34,-66 H34 Q44,-66 43,-48 C42,-10 30,10 33,62 Q34,102 0,102 Q-34,102 -33,62 C-30,10 -42,-10 -43,-48 Q-44,-66 -34,-66 Z"
+    shape = (
+        "M-34,-66 H34 Q44,-66 43,-48 C42,-10 30,10 33,62 Q34,102 0,102 Q-34,102 -33,62 "
+        "C-30,10 -42,-10 -43,-48 Q-44,-66 -34,-66 Z"
+    )
     inlay = "M-24,-50 H24 C24,-10 16,10 17,40 Q0,56 -17,40 C-16,10 -24,-10 -24,-50 Z"
     body = glossy(shape, TEAL, 2.4, 6, rounded) + form(inlay, lighten(TEAL, 0.8), 1.4)
     body += form(box(-9, -2, 18, 38, 9), darken(TEAL, 0.1), 1.2) + form(
@@ -225,7 +230,10 @@ def trimmer():
 
 
 def razor():
-    shape = "M-26,-56 H26 C22,-36 9,-34 10,-10 C11,20 19,44 17,74 Q15,96 0,96 Q-15,96 -17,74 C-19,44 -11,20 -10,-10 C-9,-34 -22,-36 -26,-56 Z"
+    shape = (
+        "M-26,-56 H26 C22,-36 9,-34 10,-10 C11,20 19,44 17,74 Q15,96 0,96 Q-15,96 -17,74 "
+        "C-19,44 -11,20 -10,-10 C-9,-34 -22,-36 -26,-56 Z"
+    )
     handle = glossy(shape, ORANGE, 2.2, 4, rounded)
     handle += group(
         line(f"M-7,{y} Q0,{y + 4} 7,{y}", WHITE, 3, opacity=0.85) for y in range(30, 80, 11)
@@ -251,28 +259,36 @@ def straightener():
     arm = form(box(-7, -98, 12, 84, 3), lighten(_STEEL, 0.3), 1.6, metal) + arm
     arm += group(shapes.pearl(12, y, 3.6) for y in (10, 26, 42))
     tongs = mirror(turn(arm, 9.5, (0, 96))) + form(oval(0, 94, 20), BLUE, 2.2, shapes.domed)
-    return _sample(strands.straight, 0, -122, (0.8, 0.6)) + tongs + shapes.heart(0, 95, 10, WHITE)
+    return _sample(strands.straight, 0, -122, (0.75, 0.68)) + tongs + shapes.heart(0, 95, 10, WHITE)
 
 
 def curler():
-    wand = form(box(-12, -98, 24, 124, 4), GOLD, 2, rounded) + form(
-        box(-13, -114, 26, 22, 10), PURPLE, 2, rounded
+    barrel = form(box(-16, -98, 32, 124, 4), _STEEL, 2, rounded)
+    barrel += form(box(-17, -116, 34, 24, 12), PURPLE, 2, rounded)
+    turns = (
+        form(
+            f"M-21,{y} Q0,{y + 2} 21,{y + 14} q5,9 0,18 Q0,{y + 22} -21,{y + 19} q-5,-10 0,-19 Z",
+            BLONDE.body,
+            1.8,
+            rounded,
+        )
+        + taper([(-15, y + 8), (0, y + 12), (16, y + 21)], 1.6, BLONDE.line)
+        for y in (-88, -58, -28)
     )
-    wand += form(box(-4, -80, 8, 104, 4), lighten(GOLD, 0.5), 1.3)
-    wand += form("M10,22 L34,46 Q38,56 28,56 L10,42 Z", darken(PURPLE, 0.1))
-    wand += _grip(18, 96, 34, PURPLE) + shapes.heart(0, 56, 9, ROSE)
-    return place(wand, -28, 0, rotate=-3) + _sample(strands.curl, 32, -102, (1.05, 0.64))
+    lever = form("M-12,22 L-36,46 Q-40,56 -30,56 L-12,42 Z", darken(PURPLE, 0.1))
+    wand = barrel + group(turns) + lever + _grip(18, 96, 38, PURPLE) + shapes.heart(0, 58, 11, ROSE)
+    return place(wand, -28) + _sample(strands.curl, 38, -104, (1.05, 0.8))
 
 
 def soft_curler():
-    barrels = group(
-        form(box(x - 11, top, 22, 6 - top, 10), ROSE, 1.8, rounded)
-        + form(box(x - 11, top, 22, 18, 9), lighten(TEAL, 0.7), 1.6)
-        for x, top in ((-23, -100), (23, -100), (0, -108))
-    )
-    yoke = glossy("M-38,-6 H38 Q38,22 14,30 H-14 Q-38,22 -38,-6 Z", GREEN, 2, 4)
-    iron = barrels + _grip(28, 84, 32, GREEN) + yoke + shapes.flower(0, 66, 11, WHITE)
-    return place(iron, -32) + _sample(strands.soft_curl, 42, -102, (1.15, 0.66))
+    """A fat roller on a handle."""
+    rows = range(-88, 4, 15)
+    bristles = group(line(f"M28,{y} H38", PINK, 3) + shapes.pearl(39, y, 3.6) for y in rows)
+    roller = mirror(bristles) + form(box(-30, -102, 60, 118, 8), ROSE, 2.2, rounded)
+    roller += group(shapes.pearl(x, y, 3.8) for x in (-18, 0, 18) for y in rows)
+    caps = group(form(box(-33, y, 66, 16, 8), GREEN, 2, rounded) for y in (-114, 10))
+    iron = _grip(28, 84, 34, GREEN) + roller + caps + shapes.flower(0, 68, 12, WHITE)
+    return place(iron, -32) + _sample(strands.soft_curl, 46, -104, (1.05, 0.76))
 
 
 # The sizes are hit boxes: they leave the page arrows free.
@@ -287,11 +303,14 @@ _TOOLS = {
     "HV_Panel_Trimmer": (trimmer, (106, 204)),
     "HV_ToolRazor": (razor, (96, 184)),
     "HV_Panel_Straightner": (straightener, (96, 210)),
-    "HV_Panel_Curlytool": (curler, (96, 204)),
+    "HV_Panel_Curlytool": (curler, (108, 204)),
     "HV_Panel_SoftCurly": (soft_curler, (112, 200)),
 }
 
-_BOTTLE = "M-22,-42 C-24,-24 -60,-22 -60,26 V68 Q-60,92 -34,92 H34 Q60,92 60,68 V26 C60,-22 24,-24 22,-42 Z"
+_BOTTLE = (
+    "M-22,-42 C-24,-24 -60,-22 -60,26 V76 Q-60,100 -34,100 H34 Q60,100 60,76 V26 "
+    "C60,-22 24,-24 22,-42 Z"
+)
 
 
 def _bottle_body():
@@ -306,9 +325,9 @@ def _bottle_trim():
     head = "M-28,-100 Q-26,-114 -8,-114 H44 V-86 H22 L16,-62 H-16 C-16,-78 -40,-80 -28,-100 Z"
     sprayer = trigger + form(box(40, -110, 18, 20, 5), GOLD, 2.4) + glossy(head, "#f6eeff", 2.6, 4)
     sprayer += form(box(-26, -64, 52, 24, 7), GOLD, 2.4, rounded)
-    label = place(line(shapes.HEART, WHITE, 11), 3, 38, 0.52) + shapes.sparkle(28, 15, 13)
+    label = place(line(shapes.HEART, WHITE, 11), 3, 42, 0.52) + shapes.sparkle(28, 15, 13)
     light = taper([(-26, -14), (-46, 14), (-47, 70)], 10, WHITE, opacity=0.7)
-    return sprayer + label + light + taper([(-20, 82), (20, 83), (48, 72)], 4, WHITE, opacity=0.4)
+    return sprayer + label + light + taper([(-20, 90), (20, 91), (48, 80)], 4, WHITE, opacity=0.4)
 
 
 def assets():
@@ -316,4 +335,4 @@ def assets():
         yield thumbnail(name, narrow(shadow(tool(), 1, 3, 2)), size, margin=0)
     for name, part in (("Part2", _bottle_body()), ("Part1", _bottle_trim())):
         yield picture(f"HV_Color_Bottle_{name}", narrow(part), (108, 236))
-    yield picture("HV_Panel_Tool_Shadow", shapes.haze(0, 0, 62, 18, SHADOW, 0.55), (124, 36))
+    yield picture("HV_Panel_Tool_Shadow", shapes.haze(0, 0, 58, 14, SHADOW, 0.6), (116, 28))
