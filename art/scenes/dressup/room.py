@@ -103,11 +103,12 @@ def _alcove():
     inside = path(opening, glow) + place(scenery.rays(18, 520, WHITE, 0.5), 0, 320)
     inside += group(shapes.sparkle(*glint, lighten(GOLD, 0.3)) for glint in GLINTS)
     curtain = place(furniture.curtain("#e0cbfb"), 88, -82, (0.84, 1.18))
-    return clip(inside, opening) + mirror(curtain) + _pelmet()
+    return clip(inside, opening) + mirror(curtain + _pelmet())
 
 
 def _pelmet():
-    cloth = "M-272,-4 " + shapes.scallops(-272, 272, 10, 9, 22) + "V-4 Z"
+    """Over the right-hand curtain only: a crown needs the room in the middle."""
+    cloth = "M110,-4 " + shapes.scallops(110, 272, 10, 3, 22) + "V-4 Z"
     drawing = line(cloth, darken(BRASS, 0.25), 9) + line(cloth, BRASS, 6.5)
     return shadow(drawing + shapes.form(cloth, "#cdaaf5", 1.2), 0, 3, 3, opacity=0.22)
 
