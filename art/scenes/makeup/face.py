@@ -31,7 +31,7 @@ def _category(items, thumbs, worn, point, default, first=1, size=None):
 
 def _hair():
     items = [
-        replace(item, worn=item.worn.over(girl.BUST_SHAPE)) for item in looks.hairstyles((140, 170))
+        replace(item, worn=item.worn.over(girl.BUST_SHAPE)) for item in looks.hairstyles((130, 166))
     ]
     own = {"MakeUseHair0": girl.own_hair().over(girl.BUST_SHAPE)}
     return _category(items, "MakeThumbHair", "MakeUseHair", (510, 267), own, size=HAIR_SIZE)
