@@ -32,6 +32,8 @@ class Renderer {
 
   // Null if the file is missing or is no picture.
   virtual std::shared_ptr<Texture> loadTexture(std::string_view file) = 0;
+  // From a PNG file that is already in memory. Null if it is none.
+  virtual std::shared_ptr<Texture> textureFromPng(std::string_view name, std::string png) = 0;
   // A clear texture that covers the whole design, to be drawn into.
   virtual std::shared_ptr<Texture> createTarget(int pixelsPerUnit) = 0;
   virtual void clearTarget(Texture& target) = 0;

@@ -12,12 +12,21 @@ std::array<std::uint8_t, 4> premultiplied(Color color, int opacity) {
   return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(255)};
 }
 
+// Where one more of that depth belongs: nearly always at the very end.
+template <typename Item>
+auto endOfDepth(std::vector<Item>& items, float depth) {
+  auto end = items.end();
+  while (end != items.begin() && std::prev(end)->depth > depth) --end;
+  return end;
+}
+
 }  // namespace
 
 void DrawList::addSprite(const Quad& quad) {
   if (append(quad) && sightings_) {
-    sightings_->push_back(
-        {quad.texture->name(), quad.transform.apply(quad.area), quad.opacity, quad.color});
+    sightings_->insert(
+        endOfDepth(*sightings_, depth_),
+        {quad.texture->name(), quad.transform.apply(quad.area), quad.opacity, quad.color, depth_});
   }
 }
 
@@ -26,11 +35,14 @@ bool DrawList::append(const Quad& quad) {
   const Rect box = quad.transform.apply(quad.area);
   if (quad.area.isEmpty() || box.isEmpty() || !box.overlaps(kScreen)) return false;
 
-  if (batches_.empty() || batches_.back().texture != quad.texture ||
-      batches_.back().blend != quad.blend) {
-    batches_.push_back({quad.texture, quad.blend, vertices_.size(), 0});
+  const auto next = endOfDepth(batches_, depth_);
+  Batch* last = next == batches_.begin() ? nullptr : &*std::prev(next);
+  if (last && last->texture == quad.texture && last->blend == quad.blend && last->depth == depth_ &&
+      last->firstVertex + 4 * last->quadCount == vertices_.size()) {
+    ++last->quadCount;
+  } else {
+    batches_.insert(next, {quad.texture, quad.blend, vertices_.size(), 1, depth_});
   }
-  ++batches_.back().quadCount;
 
   const auto color = premultiplied(quad.color, quad.opacity);
   const auto corner = [&](float x, float y, float u, float v) {

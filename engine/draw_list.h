@@ -63,6 +63,7 @@ class DrawList {
     Blend blend;
     std::size_t firstVertex;
     std::size_t quadCount;
+    float depth;
   };
 
   // What a test or a replay can see of a sprite.
@@ -71,11 +72,14 @@ class DrawList {
     Rect box;
     int opacity;
     Color color;
+    float depth = 0;
   };
 
   // Quads that are empty, clear or off screen are left out.
   void addSprite(const Quad& quad);
   void addParticle(const Quad& quad) { append(quad); }
+  // Quads added from now on are drawn over those of lower depth and under those of higher.
+  void setDepth(float depth) { depth_ = depth; }
   void clear();
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -89,6 +93,7 @@ class DrawList {
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  float depth_ = 0;
   std::vector<Sighting>* sightings_ = nullptr;
 };
 

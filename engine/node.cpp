@@ -141,6 +141,7 @@ void Node::drawTree(DrawList& list, const Transform& parentToWorld) {
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->zOrder_ < 0; ++child)
     (*child)->drawTree(list, world);
+  list.setDepth(globalZOrder_);
   draw(list, world);
   for (; child != children_.end(); ++child) (*child)->drawTree(list, world);
 }

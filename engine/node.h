@@ -48,6 +48,9 @@ class Node {
 
   int zOrder() const { return zOrder_; }
   void setZOrder(int zOrder);  // Also puts the node in front of its equals.
+  // Sorts the node's own picture across the whole tree; the tree decides among equals.
+  float globalZOrder() const { return globalZOrder_; }
+  void setGlobalZOrder(float zOrder) { globalZOrder_ = zOrder; }
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 
@@ -133,6 +136,7 @@ class Node {
   float scaleX_ = 1;
   float scaleY_ = 1;
   float rotation_ = 0;
+  float globalZOrder_ = 0;
   int zOrder_ = 0;
   int tag_ = kNoTag;
   int opacity_ = 255;

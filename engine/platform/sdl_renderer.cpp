@@ -67,11 +67,21 @@ SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading load
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(std::string_view file) {
-  const Stream stream = assets_.open(file);
+  return load(file, [&assets = assets_, file = std::string(file)] { return assets.open(file); });
+}
+
+std::shared_ptr<Texture> SdlRenderer::textureFromPng(std::string_view name, std::string png) {
+  return load(name, [png = std::move(png)] {
+    return Stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+  });
+}
+
+std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource source) {
+  const Stream stream = source();
   const std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
   if (!size) return nullptr;
 
-  auto texture = std::make_shared<PictureTexture>(assets_, std::string(file), *size);
+  auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source));
   track(texture);
   if (decoders_) {
     awaitingUpload_.push_back(texture);

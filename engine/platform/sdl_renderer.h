@@ -25,6 +25,7 @@ class SdlRenderer : public Renderer {
   SdlRenderer(Window& window, const AssetFolder& assets, Loading loading);
 
   std::shared_ptr<Texture> loadTexture(std::string_view file) override;
+  std::shared_ptr<Texture> textureFromPng(std::string_view name, std::string png) override;
   std::shared_ptr<Texture> createTarget(int pixelsPerUnit) override;
   void clearTarget(Texture& target) override;
   void drawToTarget(const DrawList& list, Texture& target) override;
@@ -42,6 +43,7 @@ class SdlRenderer : public Renderer {
   std::size_t textureBytes() const;
 
  private:
+  std::shared_ptr<Texture> load(std::string_view name, StreamSource source);
   void track(const std::shared_ptr<SdlTexture>& texture);
   void drawFrame(const DrawList& list, PixelSize size);
   void draw(const DrawList& list, PixelSize size);

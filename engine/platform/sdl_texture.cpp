@@ -15,14 +15,15 @@ void SdlTexture::allocate(SDL_Renderer* renderer, SDL_TextureAccess access) {
 
 DecodedPicture& Decoding::finish() {
   std::call_once(once_, [this] {
-    if (const Stream stream = assets_.open(file_)) picture_ = decodePng(*stream);
+    if (const Stream stream = source_()) picture_ = decodePng(*stream);
     finished_ = true;
   });
   return picture_;
 }
 
-PictureTexture::PictureTexture(const AssetFolder& assets, const std::string& file, PixelSize size)
-    : SdlTexture(file, size, kPixelsPerUnit), decoding_(std::make_shared<Decoding>(assets, file)) {}
+PictureTexture::PictureTexture(std::string name, PixelSize size, StreamSource source)
+    : SdlTexture(std::move(name), size, kPixelsPerUnit),
+      decoding_(std::make_shared<Decoding>(std::move(source))) {}
 
 SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
   if (!isUploaded()) upload(renderer, byteCount());

@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 
-#include "engine/platform/asset_folder.h"
 #include "engine/platform/png.h"
 #include "engine/texture.h"
 
@@ -35,18 +35,20 @@ class SdlTexture : public Texture {
   PixelSize pixelSize_;
 };
 
+// Opens a picture's file anew, on any thread.
+using StreamSource = std::function<Stream()>;
+
 // The decoding of one file, done by whichever thread asks first.
 class Decoding {
  public:
-  Decoding(const AssetFolder& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
+  explicit Decoding(StreamSource source) : source_(std::move(source)) {}
 
   // Waits if another thread is at it.
   DecodedPicture& finish();
   bool isFinished() const { return finished_; }
 
  private:
-  const AssetFolder& assets_;
-  std::string file_;
+  StreamSource source_;
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
   DecodedPicture picture_;
@@ -54,7 +56,7 @@ class Decoding {
 
 class PictureTexture : public SdlTexture {
  public:
-  PictureTexture(const AssetFolder& assets, const std::string& file, PixelSize size);
+  PictureTexture(std::string name, PixelSize size, StreamSource source);
 
   SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) override;
   bool isOpaque() const override { return opaque_; }

@@ -36,7 +36,7 @@ void Player::launch(replay::Options options) {
 
 void Player::openMainMenu() {
   if (!driver_) launch();
-  tap({538, 203});
+  if (screen_.empty()) tap({538, 203});
   wait(1.5);
 }
 

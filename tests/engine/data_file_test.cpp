@@ -1,0 +1,199 @@
+// Property lists, particle definitions, skeletons and stored keys.
+#include <gmock/gmock.h>
+
+#include "engine/particle_system.h"
+#include "engine/property_list.h"
+#include "engine/skeleton.h"
+#include "tests/support/stage_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+TEST(PropertyListTest, ReadsEveryScalarAsTextAndChainsPastWhatIsAbsent) {
+  const auto list = PropertyList::parse(plist(
+      "<key>z</key><string>412.50</string><key>a</key><array><integer>3</integer><true/></array>"
+      "<key>huge</key><real>1e99</real>"));
+  ASSERT_TRUE(list);
+  EXPECT_EQ((*list)["z"].number(), 412.5f);
+  EXPECT_EQ((*list)["a"].at(0).text(), "3");
+  EXPECT_TRUE((*list)["a"].at(1).flag());
+  EXPECT_EQ((*list)["huge"].number(7), 7);
+  EXPECT_FALSE((*list)["Z"]["deeper"].at(9).exists());
+}
+
+TEST(PropertyListTest, RefusesDamage) {
+  for (const std::string& xml : {
+           std::string(),
+           std::string("<plist><dict><key>a</key><str"),
+           std::string("<plist><array/></plist>"),
+           plist("<key>a</key>"),
+           plist("<string>no key</string><string/>"),
+           plist("<key>a</key>" + repeated("<array>", 100000) + repeated("</array>", 100000)),
+       }) {
+    EXPECT_FALSE(PropertyList::parse(xml)) << xml.substr(0, 60);
+  }
+}
+
+class ParticleTest : public StageTest {
+ protected:
+  // At most five particles, flying right at 100 for 1 s, and falling.
+  ParticleSystem& addFountain(const std::string& duration) {
+    std::string entries = "<key>texture</key><string>play.png</string>";
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"maxParticles", "5"},
+                                                          {"emissionRate", "60"},
+                                                          {"duration", duration},
+                                                          {"life", "1"},
+                                                          {"speed", "100"},
+                                                          {"gravityY", "-80"},
+                                                          {"startSize", "10"}}) {
+      entries.append("<key>").append(key).append("</key><real>").append(value).append("</real>");
+    }
+    launchStage({{"fountain.plist", plist(entries)}});
+    auto& system = stage().add<ParticleSystem>("fountain.plist");
+    system.setPosition({200, 400});
+    return system;
+  }
+};
+
+TEST_F(ParticleTest, ParticlesFlyFromWhereTheyWereBornInOneDrawCall) {
+  ParticleSystem& system = addFountain("-1");
+  wait(0.25);
+  system.setPosition({900, 100});
+  wait(0.25);
+  EXPECT_EQ(system.particleCount(), 5U);
+  EXPECT_EQ(game().drawList().batches().size(), 1U);
+  EXPECT_LT(distance(game().drawList().vertices()[0].position, {245, 385}), 1);
+}
+
+TEST_F(ParticleTest, FinishedSystemStaysOrLeavesAsAsked) {
+  ParticleSystem& stays = addFountain("0.1");
+  stage().add<ParticleSystem>("fountain.plist").setRemoveWhenFinished(true);
+  wait(1);
+  EXPECT_FALSE(stays.isFinished());
+  wait(0.2);
+  EXPECT_TRUE(stays.isFinished());
+  EXPECT_THAT(stage().children(), testing::ElementsAre(&stays));
+}
+
+class SkeletonTest : public StageTest {
+ protected:
+  Skeleton& addArm(const std::string& json) {
+    launchStage({{"arm.json", json}, {"arm.atlas", R"({"page": "play.png",
+                                   "regions": {"open": [0, 0, 40, 20], "shut": [0, 0, 8, 8]}})"}});
+    auto& skeleton = stage().add<Skeleton>("arm.json", "arm.atlas");
+    skeleton.setPosition({300, 300});
+    return skeleton;
+  }
+};
+
+TEST_F(SkeletonTest, KeyframesTurnBonesSwitchRegionsAndLoop) {
+  addArm(R"({"bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "y": 100}],
+             "slots": [{"name": "hand", "bone": "hand", "region": "open"}],
+             "animations": {"wave": {"duration": 2,
+                 "bones": {"arm": {"rotation": [[0, 0], [1, 90], [2, 0]]}},
+                 "slots": {"hand": [[0.9, "shut"]]}}}})")
+      .setAnimation(0, "wave", true);
+  EXPECT_EQ(spriteOf("play.png")->box, (Rect{290, 395, 20, 10}));
+  wait(1);
+  EXPECT_LT(distance(spriteOf("play.png")->box.centre(), {400, 300}), 0.1);
+  EXPECT_NEAR(spriteOf("play.png")->box.width, 4, 0.1);
+  wait(1.05);
+  EXPECT_NEAR(spriteOf("play.png")->box.width, 20, 0.5);
+}
+
+TEST_F(SkeletonTest, DamagedFileIsReportedAndShowsNothing) {
+  for (const std::string& json : {
+           std::string(R"({"bones": [{"name": "a")"),
+           std::string(R"({"bones": 7})"),
+           std::string(R"({"bones": [{"name": "a", "parent": "a"}]})"),
+           std::string(R"({"bones": [{"name": "a", "x": 1e300}]})"),
+           std::string(R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})"),
+           std::string(R"({"bones": [{"name": "a"}], "animations": {"wave": {"duration": 0}}})"),
+           R"({"bones": [)" + repeated(R"({"name": "a"},)", 5000) + R"({"name": "a"}]})",
+           R"({"bones": [{"name": )" + repeated("[", 100000) + repeated("]", 100000) + "}]}",
+       }) {
+    SCOPED_TRACE(json.substr(0, 80));
+    addArm(json).setAnimation(0, "wave", true);
+    frames(2);
+    EXPECT_TRUE(game().sprites().empty());
+    EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("arm.json"));
+  }
+}
+
+class StoredKeysTest : public StageTest {
+ protected:
+  fs::path file() { return game().dataFolder() / "keys.json"; }
+};
+
+TEST_F(StoredKeysTest, ValuesSurviveAndAbsentOrMistypedOnesReadAsZero) {
+  StoredKeys keys(file());
+  keys.setBool("flag", true);
+  keys.setInt("count", -7);
+  keys.setFloat("ratio", 0.9f);
+  keys.setString("name", "Glimmerwick");
+  keys.flush();
+
+  const StoredKeys again(file());
+  EXPECT_TRUE(again.getBool("flag"));
+  EXPECT_EQ(again.getInt("count"), -7);
+  EXPECT_EQ(again.getFloat("ratio"), 0.9f);
+  EXPECT_EQ(again.getString("name"), "Glimmerwick");
+  EXPECT_EQ(again.getInt("name"), 0);
+  EXPECT_EQ(again.getFloat("absent"), 0);
+}
+
+TEST_F(StoredKeysTest, FlushReplacesTheFileWholeAndOnlyAfterAChange) {
+  StoredKeys keys(file());
+  keys.setInt("count", 1);
+  keys.flush();
+  const fs::path witness = game().dataFolder() / "witness";
+  fs::create_hard_link(file(), witness);
+
+  keys.setInt("count", 1);
+  keys.flush();
+  EXPECT_TRUE(fs::equivalent(file(), witness));
+  keys.setInt("count", 2);
+  keys.flush();
+  EXPECT_EQ(StoredKeys(witness).getInt("count"), 1) << "the old file is never written into";
+  EXPECT_EQ(StoredKeys(file()).getInt("count"), 2);
+}
+
+TEST_F(StoredKeysTest, EachDamagedFileIsSetAside) {
+  const std::vector<std::string> damaged{R"({"count": 3)", "[1]", R"({"count": 3, "z": {}})",
+                                         repeated("[", 100000)};
+  for (const std::string& text : damaged) {
+    writeFile(file(), text);
+    StoredKeys keys(file());
+    EXPECT_EQ(keys.getInt("count"), 0);
+    keys.setInt("count", 1);
+    keys.flush();
+  }
+  EXPECT_TRUE(logged("keys.json is damaged"));
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(game().dataFolder()))
+    kept.push_back(readFile(entry));
+  EXPECT_THAT(kept, testing::IsSupersetOf(damaged));
+}
+
+TEST_F(StoredKeysTest, UnwritableFolderIsReportedOnce) {
+  StoredKeys keys(game().dataFolder() / "absent" / "keys.json");
+  for (int count : {1, 2}) {
+    keys.setInt("count", count);
+    keys.flush();
+  }
+  EXPECT_EQ(keys.getInt("count"), 2);
+  EXPECT_EQ(events().size(), 1U);
+  EXPECT_TRUE(logged("Cannot write"));
+}
+
+}  // namespace

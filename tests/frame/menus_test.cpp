@@ -1,0 +1,269 @@
+// The main menu with its settings panel, the chooser, and the way between them.
+#include <gmock/gmock.h>
+
+#include "Classes/frame/game_scene.h"
+#include "Classes/frame/globals.h"
+#include "Classes/frame/main_scren.h"
+#include "tests/support/stage_test.h"
+
+namespace {
+
+using namespace game;
+using namespace testing_support;
+using testing::ElementsAre;
+
+constexpr const char* kWipe = "CCTransitionRoundFade.png";
+constexpr const char* kShareCall = "SaveImageAndroidJNI Image_Save.png";
+
+class MenuTest : public GameTest {
+ protected:
+  void openSettings() {
+    openMainMenu();
+    tapSprite("Setting_1_1.png");
+    wait(1.8);
+    forgetEvents();
+  }
+  Rect background() {
+    return spriteOf(screen() == "Main Screen" ? "Main_Background.png" : "Level_Background.png")
+        ->box;
+  }
+};
+
+TEST_F(MenuTest, OpensWithVoiceMusicAndALivingGirl) {
+  launch();
+  forgetEvents();
+  openMainMenu();
+  EXPECT_THAT(hostCalls(), ElementsAre("sendScreen Glimmerwick : Main Screen", "mainScreenFalse",
+                                       "hideMore", "mainScreenTrue", "showMore"));
+  EXPECT_THAT(effectsPlayed(), ElementsAre("Other button.mp3", "GLIMMERWICK.mp3"));
+  EXPECT_EQ(events().back().fields[0], "main screen.mp3");
+
+  const Rect before = spriteOf("Girl.png")->box;
+  wait(0.5);
+  EXPECT_NE(spriteOf("Girl.png")->box, before);
+}
+
+TEST_F(MenuTest, TitleSpeaksAgainOnlyAfterThreeSeconds) {
+  openMainMenu();
+  forgetEvents();
+  for (const double pause : {0.4, 2.2, 0.9}) {
+    wait(pause);
+    tap({681, 578});
+  }
+  EXPECT_EQ(timesPlayed("GLIMMERWICK.mp3"), 2);
+}
+
+TEST_F(MenuTest, BackKeyIsArmedLateAndHeldOffByRepeatsAndAMovingPanel) {
+  openMainMenu();
+  game().back();
+  wait(1.5);
+  EXPECT_EQ(timesCalled("getInstance"), 0);
+  game().back();
+  game().back();
+  EXPECT_EQ(timesCalled("getInstance"), 1);
+  tapSprite("Setting_1_1.png");
+  wait(1);
+  game().back();
+  EXPECT_EQ(timesCalled("getInstance"), 1);
+}
+
+TEST_F(MenuTest, PanelFansOutAndFoldsBack) {
+  openMainMenu();
+  EXPECT_FALSE(shows("Setting_2_1.png"));
+  const Rect toggle = spriteOf("Setting_1_1.png")->box;
+  tap(toggle.centre());
+  wait(1.5);
+  tap(toggle.centre());  // Too early to close it.
+  wait(1.5);
+  EXPECT_NEAR(spriteOf("Setting_2_1.png")->box.centre().y, 708 - 1.1 * toggle.height, 0.1);
+  EXPECT_NEAR(spriteOf("Setting_5_1.png")->box.centre().y, 708 - 4.4 * toggle.height, 0.1);
+
+  tap(toggle.centre());
+  tapSprite("Setting_3_1.png");
+  wait(1);
+  EXPECT_NEAR(spriteOf("Setting_5_1.png")->box.centre().y, 708, 0.1);
+  EXPECT_EQ(game().effectsVolume(), 1);
+}
+
+TEST_F(MenuTest, SwitchesSetTheVolumesAndLastUntilTheNextLaunch) {
+  openSettings();
+  tapSprite("Setting_3_1.png");
+  EXPECT_TRUE(effectsPlayed().empty());
+  tapSprite("Setting_2_1.png");
+  EXPECT_EQ(game().musicVolume() + game().effectsVolume(), 0);
+
+  openChooser();
+  tapSprite("Setting_home.png");
+  wait(1.5);
+  openSettings();
+  EXPECT_TRUE(shows("Setting_2_2.png"));
+  tapSprite("Setting_3_2.png");
+  EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+  EXPECT_EQ(game().effectsVolume(), 1);
+  EXPECT_EQ(game().musicVolume(), 0);
+
+  launch();
+  openMainMenu();
+  EXPECT_EQ(game().musicVolume(), 1);
+}
+
+TEST_F(MenuTest, SharesAFullHeightPictureWithoutControlsOnce) {
+  openSettings();
+  game().banner("79");
+  wait(0.5);
+  tapSprite("Setting_4_1.png");
+  tapSprite("Setting_4_1.png");
+  tapSprite("play.png");
+  wait(2);
+  EXPECT_THAT(hostCalls(), ElementsAre(kShareCall));
+  EXPECT_NEAR(background().height, 768 * 0.8, 0.1);
+
+  const std::string png = readFile(game().dataFolder() / "Image_Save.png");
+  auto& shared = scenes().running()->add<Sprite>(
+      Engine::current().backend.renderer.textureFromPng("shared", png));
+  EXPECT_EQ(shared.size(), (Size{1024 / kPixelsPerUnit, 768 / kPixelsPerUnit}));
+
+  // Laid over the window, it matches the bare menu where the controls are and along the bottom.
+  game().banner("99");
+  wait(0.5);
+  shared.setVisible(false);
+  layer<MainScren>().hideOnShare();
+  const replay::Picture bare = game().picture();
+  shared.setVisible(true);
+  shared.setPosition(kDesignCentre);
+  shared.setSize(kDesignSize);
+  const replay::Picture laidOver = game().picture();
+  for (const Point point : {Point{640, 250}, {105, 700}, {900, 20}}) {
+    EXPECT_NEAR(laidOver.at(point).r, bare.at(point).r, 20) << point.x;
+    EXPECT_NEAR(laidOver.at(point).g, bare.at(point).g, 20) << point.x;
+  }
+}
+
+TEST_F(MenuTest, FailedSaveIsLoggedAndNotShared) {
+  openSettings();
+  std::filesystem::create_directory(game().dataFolder() / "Image_Save.png");
+  tapSprite("Setting_4_1.png");
+  EXPECT_TRUE(logged("Cannot save"));
+  EXPECT_EQ(timesCalled(kShareCall), 0);
+  EXPECT_TRUE(shows("play.png") && shows("Setting_4_1.png"));
+  wait(3);
+  openChooser();
+}
+
+TEST_F(MenuTest, RoundFadeSwapsTheScenesAtItsMiddle) {
+  openMainMenu();
+  tapSprite("play.png");
+  wait(0.85);
+  EXPECT_FALSE(shows(kWipe));
+  wait(0.5);
+  EXPECT_TRUE(shows("play.png") && !shows("Level_building.png"));
+  while (shows("play.png")) game().frame();
+  EXPECT_TRUE(shows("Level_building.png"));
+  EXPECT_FLOAT_EQ(spriteOf(kWipe)->box.width, textures().get(kWipe)->size().width);
+  EXPECT_NE(Main_setting, nullptr);
+
+  forgetEvents();
+  wait(0.5);
+  EXPECT_FALSE(shows(kWipe));
+  EXPECT_THAT(hostCalls(), ElementsAre("showMore", "showInterstitialAd"));
+  EXPECT_EQ(Main_setting, nullptr);
+}
+
+TEST_F(MenuTest, SecondSwitchIsIgnoredWithoutMakingItsScene) {
+  openChooser();
+  game().back();
+  forgetEvents();
+  fadeToScene(createSpaScene, 1);
+  wait(2);
+  EXPECT_EQ(screen(), "Main Screen");
+  EXPECT_TRUE(shows("play.png"));
+}
+
+TEST_F(MenuTest, NothingIsDeliveredInATransitionOrInTheMenusOpeningLock) {
+  openChooser();
+  forgetEvents();
+  tapSprite("Setting_home.png");
+  EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
+  wait(1.2);
+  EXPECT_FALSE(shows(kWipe));
+  tapSprite("play.png");
+  wait(2);
+  EXPECT_EQ(screen(), "Main Screen");
+
+  // The chooser's timer switches input on half a second before this slower fade is over.
+  fadeToScene(createChooserScene, 1.5f);
+  wait(1.2);
+  tap(kSpaButton);
+  wait(2);
+  EXPECT_EQ(screen(), "Level Screen");
+}
+
+TEST_F(MenuTest, ReturningToTheMenuTakesOffAllButPurseAndCrown) {
+  openChooser();
+  HairFlag = DressFlag = LipFlag = PurshFlag = CrownFlag = 3;
+  game().back();
+  EXPECT_THAT((std::array{HairFlag, DressFlag, LipFlag, PurshFlag, CrownFlag}),
+              ElementsAre(0, 0, 0, 3, 3));
+}
+
+TEST_F(MenuTest, EachChooserButtonOpensItsActivity) {
+  for (const auto& [button, name] : {std::pair{kSalonButton, "HairSalon"},
+                                     {kSpaButton, "Spa View"},
+                                     {kStylingButton, "Hair Selection"},
+                                     {kMakeUpButton, "MakeUp"},
+                                     {kDressUpButton, "DressUp"}}) {
+    openChooser();
+    forgetEvents();
+    tap(button);
+    tapSprite("Setting_home.png");  // Lost: input is off.
+    wait(1.5);
+    EXPECT_EQ(screen(), name);
+    EXPECT_EQ(timesPlayed("particle 1.mp3"), 1);
+  }
+}
+
+TEST_F(MenuTest, BannerSqueezesThisSceneToTheTopAndLaterOnesAboutTheCentre) {
+  openMainMenu();
+  game().banner("89");
+  wait(0.5);
+  EXPECT_NEAR(background().y, 76.8, 0.1);
+  game().banner("89");
+  game().frame();
+  EXPECT_NEAR(background().y, 76.8, 0.1) << "the same figure animates nothing";
+
+  openChooser();
+  EXPECT_NEAR(background().y, 38.4, 0.1);
+  EXPECT_NEAR(background().height, 691.2, 0.1);
+}
+
+TEST_F(MenuTest, BannerTextWithoutASoundNumberIsIgnored) {
+  openMainMenu();
+  for (const char* text : {"", "tall", "-5", "2147483647", "99999999999999999999"}) {
+    forgetEvents();
+    game().banner(text);
+    wait(0.6);
+    EXPECT_TRUE(logged("Ignoring")) << text;
+    EXPECT_NEAR(background().height, 768, 0.1) << text;
+  }
+}
+
+TEST_F(MenuTest, BannerReportWithoutASceneIsKeptForLater) {
+  launch();
+  scenes().pop();
+  game().frame();
+  game().banner("89");
+  EXPECT_FLOAT_EQ(storedKeys().getFloat("Scale_Ratio"), 0.9f);
+}
+
+TEST_F(MenuTest, PushedSceneIsSqueezedOnlyWhileTheHostShowsALoadedBanner) {
+  launch();
+  storedKeys().setFloat("AdScaleRatio", 0.5f);
+  for (const auto& [key, scale] : {std::pair{"AdView", 1.0f}, {"isAdLoaded", 0.5f}}) {
+    storedKeys().setBool(key, true);
+    scenes().push(std::make_unique<Scene>());
+    game().frame();
+    EXPECT_EQ(scenes().running()->scaleY(), scale);
+  }
+}
+
+}  // namespace
