@@ -1,5 +1,7 @@
 #include "Classes/spa/eraser_canvas.h"
 
+#include <cmath>
+
 namespace game::spa {
 
 EraserCanvas::EraserCanvas(Node& scene, Node& background, Node& face)
@@ -30,12 +32,17 @@ void EraserCanvas::clear() {
 void EraserCanvas::strokeTo(Point point, Point offset) {
   const float length = distance(lastStampPoint_, point);
   if (length <= 1) return;  // The start is kept, so that a slow drag adds up.
-  const Point step = (point - lastStampPoint_) * (1 / length);
+  const Point first = lastStampPoint_ + offset;
+  const Point travel = (point - lastStampPoint_) * ((std::floor(length) - 1) / length);
+  // The stamp is due at every whole unit of the way. All those squares together cover no more than
+  // the first, the last and the band that their diagonal sweeps, which is far less to fill.
+  const Transform band{.xAxis = travel * (1 / stamp_.box().width),
+                       .yAxis = {travel.x * travel.y < 0 ? 1.0f : -1.0f, 1},
+                       .origin = first + travel * 0.5f};
   target_.paint([&](DrawList& list) {
-    for (int i = 0; i < static_cast<int>(length); ++i) {
-      stamp_.setPosition(lastStampPoint_ + step * static_cast<float>(i) + offset);
-      stamp_.drawTree(list);
-    }
+    stamp_.drawTree(list, {.origin = first});
+    stamp_.drawTree(list, band);
+    stamp_.drawTree(list, {.origin = first + travel});
   });
   lastStampPoint_ = point;
 }

@@ -51,7 +51,8 @@ void Face::addBlemishes() {
   constexpr std::size_t kHairsPerBrow = kBlemishCount / 2;
   for (std::size_t i = 0; i < kBlemishCount; ++i) {
     pimpleMarks[i] = &createSprite(layer, "phase5_pimple_dot.png", kPimplePoints[i], 6);
-    pimples[i] = &createSprite(layer, "phase5_pimple.png", kPimplePoints[i], 6);
+    // One z-order up, so that all the marks are one draw call and all the pimples another.
+    pimples[i] = &createSprite(layer, "phase5_pimple.png", kPimplePoints[i], 7);
     const std::string hair =
         format("eye_brow_hair_%c%zu.png", i < kHairsPerBrow ? 'L' : 'R', i % kHairsPerBrow + 1);
     eyebrowHairs[i] = &createSprite(layer, hair, kHairPoints[i], 2);

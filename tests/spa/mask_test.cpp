@@ -39,6 +39,25 @@ TEST_F(SpaTest, TheMaskShowsWhereTheBrushHasBeenAndStaysWhenItIsPickedUpAgain) {
   EXPECT_EQ(sparkles(), 1);
 }
 
+TEST_F(SpaTest, OneFastMoveLeavesAnUnbrokenBandAsWideAsTheStampsDiagonal) {
+  constexpr Point kStampReach{-95, 144};
+  for (const float way : {1.0f, -1.0f}) {
+    const Point across{way * 150, 150};
+    const Point corner{way * -45, 45};
+    turnPages(1);
+    turnPages(-1);
+    game().down(kMudBrush.icon);
+    game().move(Point{kMudBrush.icon.x, -200});  // Round the face, to the start of the stroke.
+    game().move(Point{kLeftCheek.x - across.x, -200} - kStampReach);
+    game().move(kLeftCheek - corner * 0.8f - across - kStampReach);
+    game().move(kLeftCheek - corner * 0.8f + across - kStampReach);
+    lift();
+    const replay::Picture picture = game().picture();
+    EXPECT_TRUE(isGreen(picture.at(kLeftCheek))) << way;
+    EXPECT_FALSE(isGreen(picture.at(kLeftCheek + corner * 0.4f))) << way;
+  }
+}
+
 TEST_F(SpaTest, TheSnapshotCannotBeSeenWithOrWithoutABanner) {
   for (const float height : {1.0f, 0.9f}) {
     if (height < 1) game().banner("89");

@@ -77,7 +77,7 @@ def _window():
     hills = "M200,420 Q270,340 360,400 T560,400 T720,385 T840,410 V470 H200 Z"
     ripples = ((262, 470), (300, 510), (752, 476), (722, 520))
     view = group(
-        rect(200, 30, 640, 420, linear("#a9defb", "#e6f7ff", "#fff0ee")),
+        rect(200, 30, 640, 420, linear("#9dd8fa", "#c4e9fd", "#e9f7ff")),
         place(cloud, 272, 270) + place(cloud, 766, 220, 0.9) + place(cloud, 690, 96, 0.6),
         path(hills, linear("#b6ebc0", "#8fdcb4")),
         rect(200, 440, 640, 240, linear("#b5ecf2", "#7fd3e8")),

@@ -6,9 +6,10 @@ from art import girl
 from art.girl.eyes import BROW_COLOUR
 from art.kit import shapes
 from art.kit.assets import Layer, picture
-from art.kit.palette import LEMON, SKY, WHITE, darken, lighten
+from art.kit.palette import LEMON, PINK, ROSE, SKY, WHITE, darken, lighten
 from art.kit.svg import (
     blur,
+    box,
     circle,
     clip,
     erase,
@@ -17,6 +18,7 @@ from art.kit.svg import (
     game,
     group,
     inner_shade,
+    line,
     mirror,
     narrow,
     path,
@@ -33,52 +35,59 @@ from art.scenes.spa.tools import BERRY_CREAM, CLAY
 MASK_CENTRE = (516, 399)
 MASK_SIZE = (360, 380)  # The mud mask's box is also the game's idea of where the face is.
 
-_MASK_HALF = [(0, -161), (66, -155), (120, -124), (148, -66), (153, 14), (142, 70), (109, 116)]
-_MASK_OUTLINE = smooth(symmetric(_MASK_HALF + [(55, 152), (0, 166)]), closed=True)
 _EYE_GAP = [(23, 18), (33, -24), (62, -46), (104, -44), (138, -16), (137, 24), (104, 48), (54, 46)]
 _MOUTH_GAP = [(0, 91), (30, 88), (50, 88), (48, 108), (26, 127), (0, 132)]
 _MUD = "#bd8552"
 _SPECK = "#93695c"
 
 
-def _mask(colour, sprinkles):
-    """A creamy coat that leaves her eyes and mouth free, with her brows and nose showing."""
-    gaps = mirror(path(smooth(_EYE_GAP, closed=True), WHITE)) + path(
-        smooth(symmetric(_MOUTH_GAP), closed=True), WHITE
-    )
-    coat = erase(path(_MASK_OUTLINE, radial(lighten(colour, 0.3), colour, radius=0.6)), gaps)
+def _coat(paint):
+    """Her face but for a thin rim, up to where her hair covers it."""
+    return clip(place(path(girl.FACE_OUTLINE, paint), scale=0.965), box(-200, -161, 400, 400))
+
+
+def _mask(colour, cheeks, face_paint):
+    """A creamy coat that leaves her eyes and mouth free, with a picture painted on it."""
+    gaps = mirror(path(smooth(_EYE_GAP, closed=True), WHITE))
+    gaps += path(smooth(symmetric(_MOUTH_GAP), closed=True), WHITE)
+    coat = _coat(radial(lighten(colour, 0.35), colour, radius=0.6))
+    coat = erase(coat + mirror(shapes.haze(98, 80, 44, 32, cheeks, 0.95)), gaps)
     coat = inner_shade(coat, darken(colour, 0.3), -1, -4, 3.5, 0.7)
     coat = inner_shade(coat, WHITE, 1, 3.5, 2, 0.65)
-    swirls = (
-        [(66, 66), (92, 84), (124, 70)],
-        [(72, 96), (96, 102), (118, 90)],
-        [(14, -132), (56, -134), (98, -112)],
-        [(8, -108), (36, -114), (64, -108)],
-        [(-4, 154), (22, 151), (46, 141)],
-    )
-    strokes = group(
-        place(shapes.taper(swirl, 6, darken(colour, 0.16), opacity=0.55), 0, 4)
-        + shapes.taper(swirl, 7, lighten(colour, 0.65), opacity=0.85)
-        for swirl in swirls
-    )
-    nose = shapes.haze(1, 58, 24, 18, darken(colour, 0.25)) + shapes.haze(-3, 50, 10, 8, WHITE, 1)
-    nose += shapes.taper([(-14, 62), (0, 69), (14, 62)], 4.4, darken(colour, 0.42))
+    gleam = shapes.taper([(-34, 146), (0, 153), (34, 146)], 7, WHITE, opacity=0.6)
     brows = girl.brows("happy", darken(colour, 0.5))
-    return shadow(coat, 0, 1.5, 1.2, darken(colour, 0.5), 0.6) + group(
-        mirror(strokes), nose, brows, sprinkles
+    return shadow(coat, 0, 1.5, 1.2, darken(colour, 0.5), 0.6) + gleam + brows + face_paint
+
+
+def _meadow():
+    """Daisies on her brow and cheeks."""
+    nose = shapes.haze(1, 58, 24, 18, darken(CLAY, 0.25)) + shapes.haze(-3, 50, 10, 8, WHITE, 1)
+    nose += shapes.taper([(-14, 62), (0, 69), (14, 62)], 4.4, darken(CLAY, 0.42))
+    sprigs = ((14, -108, 26, 95), (100, 80, 30, -85), (100, 80, 30, 50))
+    leaves = group(shapes.leaf(x, y, length, "#4fb868", angle) for x, y, length, angle in sprigs)
+    daisies = shapes.flower(100, 80, 18, WHITE, 8) + shapes.flower(48, -114, 11, ROSE)
+    return nose + mirror(leaves + daisies) + shapes.flower(0, -110, 22, WHITE, 8)
+
+
+def _kitten():
+    """Whiskers, stripes and a heart for a nose."""
+    deep = darken(BERRY_CREAM, 0.3)
+    whiskers = (
+        shapes.taper([(58, 70 + i * 6), (94, 62 + i * 15), (132 - i * 9, 60 + i * 21)], 5, WHITE)
+        for i in range(3)
     )
+    stripe = shapes.taper([(28, -146), (25, -124), (19, -102)], 14, deep, (1, 0.8, 0))
+    middle = shapes.taper([(0, -160), (0, -84)], 18, deep, (1, 0.8, 0))
+    muzzle = line([(0, 68), (0, 84)], deep, 3.4) + shapes.heart(0, 57, 19, PINK)
+    return mirror(group(whiskers, stripe, shapes.star(62, -112, 9, LEMON, 15))) + middle + muzzle
 
 
 def _masks():
-    spots = ((-104, 78, -40), (108, 74, 35), (-6, -116, -20), (-84, -112, -70), (86, -112, 60))
-    leaves = (shapes.leaf(x, y + 8, 24, "#4fb868", angle) for x, y, angle in spots)
-    stars = (shapes.star(x, y - 2, 12, LEMON, angle) for x, y, angle in spots)
-    glitter = mirror(group(shapes.sparkle(*s) for s in ((62, 76, 7), (40, -134, 7), (76, 122, 6))))
-    dew = clip(shapes.sparkles((-140, -140, 280, 290), 22), _MASK_OUTLINE)
+    dew = shapes.sparkles((-110, -130, 220, 250), 22)
     for name, drawing in (
-        ("Phase5_dirty_mask", _mask(CLAY, leaves)),
-        ("Phase5_face_dot_mask", _mask(BERRY_CREAM, group(stars, glitter))),
-        ("Phase5_mask", path(_MASK_OUTLINE, SKY, opacity=0.25) + dew),
+        ("Phase5_dirty_mask", _mask(CLAY, lighten(LEMON), _meadow())),
+        ("Phase5_face_dot_mask", _mask(BERRY_CREAM, lighten(ROSE, 0.2), _kitten())),
+        ("Phase5_mask", fade(_coat(SKY), 0.25) + dew),
     ):
         yield over_face(name, drawing, MASK_CENTRE, MASK_SIZE)
 
