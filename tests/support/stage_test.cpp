@@ -1,8 +1,5 @@
 #include "tests/support/stage_test.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/platform/asset_folder.h"
 
 namespace testing_support {
@@ -38,16 +35,6 @@ void PatchedAssets::write(const std::string& file, std::string_view bytes) const
 }
 
 void PatchedAssets::remove(const std::string& file) const { fs::remove(path() / file); }
-
-std::string readFile(const fs::path& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
-}
-
-void writeFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string plist(std::string_view entries) {
   return "<plist><dict>" + std::string(entries) + "</dict></plist>";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/game_test.h"
+#include "tests/support/process.h"
 #include "tools/replay/temporary_folder.h"
 
 namespace testing_support {
@@ -19,8 +20,6 @@ class PatchedAssets {
   replay::TemporaryFolder folder_;
 };
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, std::string_view bytes);
 // A property list around the entries of its root dictionary.
 std::string plist(std::string_view entries);
 
