@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "engine/property_list.h"
@@ -13,6 +14,9 @@ namespace game {
 
 class PositionDictionary {
  public:
+  PositionDictionary() = default;
+  explicit PositionDictionary(engine::PropertyList root) : root_(std::move(root)) {}
+
   void load(std::string_view file);
 
   engine::Point positionOf(std::string_view object) const;
@@ -22,7 +26,7 @@ class PositionDictionary {
  private:
   const engine::PropertyList& entry(std::string_view name) const;
 
-  std::string file_;
+  std::string file_ = "the position dictionary";
   engine::PropertyList root_;
 };
 

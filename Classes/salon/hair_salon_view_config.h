@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-#include "engine/geometry.h"
-#include "engine/property_list.h"
+#include "Classes/frame/position_dictionary.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ class HairSalonViewConfig {
   static int totalFrontHair();
   static int totalBackHair();
 
-  static engine::PropertyList SalonDictionary;
+  static PositionDictionary SalonDictionary;
 };
 
 }  // namespace game

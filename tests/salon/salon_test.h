@@ -41,8 +41,8 @@ class SalonTest : public GameTest {
   void openSalonWith(const std::vector<Point>& front, const std::vector<Point>& back = {}) {
     openChooser();
     const std::string groups = group("FrontHair", front) + group("BackHair", back);
-    game::HairSalonViewConfig::SalonDictionary =
-        engine::PropertyList::parse("<plist><dict>" + groups + "</dict></plist>").value();
+    game::HairSalonViewConfig::SalonDictionary = game::PositionDictionary(
+        engine::PropertyList::parse("<plist><dict>" + groups + "</dict></plist>").value());
     openSalon();
   }
 

@@ -89,13 +89,13 @@ def _mirror():
 def _chair():
     back = "M-212,720 V470 C-212,330 -120,300 0,300 C120,300 212,330 212,470 V720 Z"
     seams = group(
-        line(f"M{x},280 l{side * 440},440", darken(_CHAIR, 0.14), 2.5, opacity=0.6)
+        line(f"M{x},230 l{side * 490},490", darken(_CHAIR, 0.14), 2.5, opacity=0.6)
         for x in range(-600, 601, 100)
         for side in (-1, 1)
     )
     studs = group(
-        shapes.pearl(x + 50 * (row % 2), 280 + 50 * row, 6)
-        for row in range(1, 9)
+        shapes.pearl(x + 50 * (row % 2), 230 + 50 * row, 6)
+        for row in range(2, 10)
         for x in range(-200, 200, 100)
     )
     cushion = shapes.glossy(back, _CHAIR, 2, 12) + clip(seams + studs, back)
