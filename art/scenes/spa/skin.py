@@ -82,10 +82,14 @@ def _kitten():
     return mirror(group(whiskers, stripe, shapes.star(62, -112, 9, LEMON, 15))) + middle + muzzle
 
 
+def clay_mask():
+    return _mask(CLAY, lighten(LEMON), _meadow())
+
+
 def _masks():
     dew = shapes.sparkles((-110, -130, 220, 250), 22)
     for name, drawing in (
-        ("Phase5_dirty_mask", _mask(CLAY, lighten(LEMON), _meadow())),
+        ("Phase5_dirty_mask", clay_mask()),
         ("Phase5_face_dot_mask", _mask(BERRY_CREAM, lighten(ROSE, 0.2), _kitten())),
         ("Phase5_mask", fade(_coat(SKY), 0.25) + dew),
     ):
