@@ -38,7 +38,7 @@ void CatalogueScene::showCategory(int index, const Pager& buttons) {
 
 void CatalogueScene::turnPageAt(Point finger) {
   if (!shownPanel().turnPageAt(localToWorld(finger))) return;
-  playTap();
+  TapButtonSound();
   SettouchEnableWithDuration(kTapLockSeconds);
 }
 
@@ -85,21 +85,9 @@ void CatalogueScene::CheckPArticle() {
 
 void CatalogueScene::pressHome() {
   audio().stopAllEffects();
-  playTap();
+  TapButtonSound();
   HomeButton->run(pulse(0.2f, 0.9f));
   leaveFor(createChooserScene);
 }
-
-void CatalogueScene::onBack() {
-  audio().stopAllEffects();
-  cancelAllTimers();
-  GameScene::onBack();
-}
-
-Action CatalogueScene::beckon() {
-  return forever(sequence(scaleTo(0.2f, 0.75f, 0.9f), scaleTo(0.3f, kWideScreenScaleX, 1)));
-}
-
-void CatalogueScene::playTap() { audio().playEffect("Tap Button.mp3"); }
 
 }  // namespace game::catalogue

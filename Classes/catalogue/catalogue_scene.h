@@ -52,10 +52,6 @@ class CatalogueScene : public GameScene {
   virtual void celebrate() = 0;
 
   void pressHome();
-  void onBack() override;
-  // The pulse of a corner button that is the way onward.
-  static Action beckon();
-  static void playTap();
 
   HintAnimation& HintObj;
   ParticleSetup& ParticleObj;

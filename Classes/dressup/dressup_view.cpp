@@ -1,5 +1,6 @@
 #include "Classes/dressup/dressup_view.h"
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/helpers.h"
 
 namespace game {
@@ -57,9 +58,9 @@ void DressupView::CreateSidePannel() {
 }
 
 void DressupView::Menu_NExtbtn() {
-  HomeButton = &createSprite(*this, "Setting_2_11.png", {179, 719});
+  HomeButton = &addHomeButton(*this, {179, 719}, kWideScreenScaleX);
   DoneButton = &createSprite(*this, "done.png", {867, 719}, kDoneButtonZ);
-  for (Sprite* button : {HomeButton, DoneButton}) button->setScaleX(kWideScreenScaleX);
+  DoneButton->setScaleX(kWideScreenScaleX);
 }
 
 void DressupView::Start_Vocal() { audio().playEffect("IT'S TIME FOR DRESS UP.mp3"); }
@@ -98,9 +99,9 @@ void DressupView::onTouchEnded(Point finger) {
 }
 
 void DressupView::showFinishedLook() {
-  HomeButton->run(beckon());
+  HomeButton->run(throb());
   DoneButton->setPosition(kParked);
-  audio().playEffect("Other button.mp3");
+  TapSound();
   ParticleObj.ResetParticle(true, {}, 0);
   for (Sprite* control : CategoryBtn.controls()) control->setPosition(kParked);
   for (catalogue::ItemPanel* panel : SidePannel) panel->setPosition(kParked);
@@ -109,7 +110,7 @@ void DressupView::showFinishedLook() {
 void DressupView::turnCategoryListAt(Point finger) {
   const std::optional<Turn> turn = CategoryBtn.turnAt(finger);
   if (!turn) return;
-  playTap();
+  TapButtonSound();
   CategoryBtn.arrow(*turn).run(pulse(0.2f, 0.9f));
   CategoryBtn.turn(*turn, scaleTo(0.2f, 0), scaleTo(0.2f, 1));
   SettouchEnableWithDuration(catalogue::kTapLockSeconds);
@@ -120,7 +121,7 @@ void DressupView::chooseCategoryAt(Point finger) {
   const std::optional<int> index = CategoryBtn.entryAt(finger);
   // The button of the category on show is always busy: it wobbles.
   if (!index || CategoryBtn[*index].isBusy()) return;
-  playTap();
+  TapButtonSound();
   CategoryBtn[*index].run(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.3f, 1)));
   logInfo("SelectedPannelSelectedPannelSelectedPannel no === %d", SelectedPannel);
   showCategory(*index, CategoryBtn);
@@ -131,20 +132,19 @@ void DressupView::tryOn(int item) {
   catalogue::WornPart& part = CharacterLayer.part(kind);
   if (part.item() == item) {
     takeOff(part);
-    playTap();
+    TapButtonSound();
     return;
   }
   markCategoryUsed();
   if (item % 2 == 0) after(kPraiseTimer, 0.2f, randum_Appreciation);
-  if (kind == kNecklace) playTap();
+  if (kind == kNecklace) TapButtonSound();
   putOn(part, item, kCategories.at(category()).flourish);
   if (kind == kHair) logInfo("coat_flag coat_flag %d", HairBandFlag);
 }
 
 void DressupView::celebrate() {
   cancelTimer(kPraiseTimer);
-  DoneButton->run(
-      forever(sequence(scaleTo(0.3f, 0.75f, 0.9f), scaleTo(0.2f, kWideScreenScaleX, 1))));
+  DoneButton->run(throb(0.3f, 0.2f));
   audio().playEffect(kClosingLines.at(dice().below(kClosingLines.size())));
 }
 

@@ -39,7 +39,12 @@ void GameScene::armBackKeyAfter(float seconds) {
   after("EnabledKeyBack", seconds, [this] { EnabledKeyBack(); });
 }
 
-void GameScene::onBack() { leaveFor(createChooserScene); }
+void GameScene::onBack() {
+  stopAllActions();
+  audio().stopAllEffects();
+  cancelAllTimers();
+  leaveFor(createChooserScene);
+}
 
 void GameScene::leaveFor(SceneFactory factory, float seconds) {
   Touch_Disable();

@@ -52,7 +52,7 @@ class GameScene : public Layer {
 
   void EnabledKeyBack() { backKeyArmed_ = true; }
   void armBackKeyAfter(float seconds);
-  // What the armed back key does. Activities return to the chooser.
+  // What the armed back key does. Activities fall silent and return to the chooser.
   virtual void onBack();
 
   // Input off, then the round fade.

@@ -28,5 +28,6 @@ Action pulse(float secondsEach, float to, float rest) {
 void ScaleInOutEffectOnce(Node& node) { node.run(pulse(0.2f, 1.1f).tagged(kPulseActionTag)); }
 
 void TapSound() { audio().playEffect("Other button.mp3"); }
+void TapButtonSound() { audio().playEffect("Tap Button.mp3"); }
 
 }  // namespace game

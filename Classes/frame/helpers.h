@@ -21,6 +21,9 @@ engine::ParticleSystem& AddParticle(engine::Node& parent, std::string_view file,
 engine::Action pulse(float secondsEach, float to, float rest = 1);
 
 void ScaleInOutEffectOnce(engine::Node& node);
+
+// The clicks of the menus and of the activities.
 void TapSound();
+void TapButtonSound();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/helpers.h"
 
 namespace game {
@@ -48,9 +49,8 @@ void MakeUp::CreateCharacter() {
 }
 
 void MakeUp::Menu_NExtbtn() {
-  HomeButton = &createSprite(*this, "Setting_2_11.png", {56, 714});
-  NextButton = &createSprite(*this, "Setting_next.png", {829, 714});
-  for (Sprite* button : {HomeButton, NextButton}) button->setScaleX(kCornerButtonScaleX);
+  HomeButton = &addHomeButton(*this, kHomeCorner, kCornerButtonScaleX);
+  NextButton = &addNextButton(*this, {829, 714}, kCornerButtonScaleX);
 }
 
 void MakeUp::Start_Vocal() {
@@ -84,7 +84,7 @@ void MakeUp::onTouchEnded(Point finger) {
 void MakeUp::pressNext() {
   audio().stopAllEffects();
   Tap_Sound();
-  NextButton->run(beckon());
+  NextButton->run(throb());
   leaveFor(createDressUpScene);
   audio().stopAllEffects();
 }

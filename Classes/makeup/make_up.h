@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Classes/catalogue/catalogue_scene.h"
+#include "Classes/frame/helpers.h"
 #include "Classes/makeup/category_bar.h"
 #include "Classes/makeup/face.h"
 #include "Classes/makeup/praise.h"
@@ -21,7 +22,7 @@ class MakeUp : public catalogue::CatalogueScene {
   void onTouchMoved(Point finger) override;
   void onTouchEnded(Point finger) override;
 
-  static void Tap_Sound() { playTap(); }
+  static void Tap_Sound() { TapButtonSound(); }
   // Hides or shows the buttons, arrows and thumbnails, and leaves the boards that they lie on.
   void isAllToolosHide(bool hide);
   // The bar and the panels, whole.

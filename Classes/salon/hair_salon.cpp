@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/google_analytics.h"
@@ -45,8 +46,8 @@ HairSalon::HairSalon()
       DryerParticle(addParkedParticles(*this, "drier.plist", kToolZ)),
       MagicParticle(addParkedParticles(*this, "magic.plist", kToolZ)),
       hair_(*this),
-      HomeButton(Menu_NExtbtn("Setting_2_11.png", {56, 714})),
-      NextButton(Menu_NExtbtn("Setting_next.png", {954, 723})) {
+      HomeButton(addHomeButton(*this, kHomeCorner, kWideScreenScaleX, kRoomZ)),
+      NextButton(addNextButton(*this, {954, 723}, kWideScreenScaleX, kRoomZ)) {
   Background.setScaleY(1.1f);
   ShowerHead.setAnchor({1, 0.3f});
 
@@ -68,12 +69,6 @@ void HairSalon::start_Vocal() {
   after("TouchEnable", 2.5f, [this] { TouchEnable(); });
 }
 
-Sprite& HairSalon::Menu_NExtbtn(const char* picture, Point position) {
-  Sprite& button = createSprite(*this, picture, position, kRoomZ);
-  button.setScaleX(kWideScreenScaleX);
-  return button;
-}
-
 void HairSalon::hideBtn() {
   HomeButton.setVisible(false);
   NextButton.setVisible(false);
@@ -84,22 +79,15 @@ void HairSalon::ShowBtn() {
   NextButton.setVisible(true);
 }
 
-void HairSalon::Tap_Sound() { audio().playEffect("Other button.mp3"); }
+void HairSalon::Tap_Sound() { TapSound(); }
 
 void HairSalon::leaveBy(Sprite& button, SceneFactory destination) {
   IsLeaving = true;
   textures().dropUnused();
   audio().stopAllEffects();
   Tap_Sound();
-  button.run(forever(sequence(scaleTo(0.2f, 0.75f, 0.9f), scaleTo(0.3f, kWideScreenScaleX, 1))));
+  button.run(throb());
   leaveFor(destination);
-}
-
-void HairSalon::onBack() {
-  stopAllActions();
-  audio().stopAllEffects();
-  cancelAllTimers();
-  leaveFor(createChooserScene);
 }
 
 Layer::Claim HairSalon::onTouchBegan(Point finger) {
@@ -190,7 +178,7 @@ void HairSalon::onTouchEnded(Point finger) {
   const Tray::Change change = tray_.tap(finger);
   if (change == Tray::Change::kNone) return;
   ResetAllFlag();
-  audio().playEffect("Tap Button.mp3");
+  TapButtonSound();
   if (change == Tray::Change::kPageTurned) suds_.clear();
 }
 

@@ -37,11 +37,9 @@ class HairSalon : public GameScene {
   // hair_salon.cpp: arriving and leaving.
   void start_Vocal();
   void TouchEnable() { Touch_Enable(); }
-  Sprite& Menu_NExtbtn(const char* picture, Point position);
   void hideBtn();
   void ShowBtn();
   void leaveBy(Sprite& button, SceneFactory destination);
-  void onBack() override;
 
   // hair_salon.cpp: strokes and taps.
   void useTool(salon::ActiveTool tool, Point finger);

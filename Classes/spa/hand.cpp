@@ -65,7 +65,7 @@ void Hand::startSound(SoundId stroke) {
 }
 
 void TapSound(bool tap) {
-  if (tap) audio().playEffect("Tap Button.mp3");
+  if (tap) TapButtonSound();
 }
 
 }  // namespace game::spa

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/google_analytics.h"
@@ -136,10 +137,8 @@ void Phase5::viewDone() {
 // --- The ways out.
 
 void Phase5::Menu_NExtbtn() {
-  homeButton_ = &createSprite(*this, "Setting_2_11.png", {56, 714}, 3000);
-  nextButton_ = &createSprite(*this, "Setting_next.png", {955, 713}, 3000);
-  homeButton_->setScaleX(kWideScreenScaleX);
-  nextButton_->setScaleX(kWideScreenScaleX);
+  homeButton_ = &addHomeButton(*this, kHomeCorner, kWideScreenScaleX, 3000);
+  nextButton_ = &addNextButton(*this, {955, 713}, kWideScreenScaleX, 3000);
 }
 
 void Phase5::hideBtn() {
@@ -154,8 +153,7 @@ void Phase5::ShowBtn() {
 
 void Phase5::pressCornerButtons(Point finger) {
   if (nextButton_->box().contains(finger)) {
-    const Action throb = sequence(scaleTo(0.2f, 0.75f, 0.9f), scaleTo(0.3f, kWideScreenScaleX, 1));
-    leaveBy(*nextButton_, forever(throb), createHairSelectionScene);
+    leaveBy(*nextButton_, throb(), createHairSelectionScene);
   }
   if (homeButton_->box().contains(finger) && !homeButton_->isBusy()) {
     leaveBy(*homeButton_, pulse(0.2f, 0.9f), createChooserScene);
@@ -167,13 +165,6 @@ void Phase5::leaveBy(Sprite& button, const Action& press, SceneFactory destinati
   spa::TapSound(true);
   button.run(press);
   leaveFor(destination);
-}
-
-void Phase5::onBack() {
-  stopAllActions();
-  audio().stopAllEffects();
-  cancelAllTimers();
-  leaveFor(createChooserScene);
 }
 
 }  // namespace game

@@ -36,7 +36,6 @@ class Phase5 : public GameScene {
   void ShowBtn();
   void pressCornerButtons(Point finger);
   void leaveBy(Sprite& button, const Action& press, SceneFactory destination);
-  void onBack() override;
 
   void turnPage(int step);
   void resetAllInNextPrev();

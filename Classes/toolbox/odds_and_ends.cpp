@@ -15,7 +15,6 @@ void addToCounter(std::string_view key, int step) {
 
 }  // namespace
 
-void TapButtonSound() { audio().playEffect("Tap Button.mp3"); }
 void PopupOpenSound() { audio().playEffect("window pop up open.mp3"); }
 void PopupCloseSound() { audio().playEffect("window pop up close.mp3"); }
 void PutSound() { audio().playEffect("put sound.mp3"); }

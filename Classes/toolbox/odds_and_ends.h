@@ -6,7 +6,6 @@
 
 namespace game {
 
-void TapButtonSound();
 void PopupOpenSound();
 void PopupCloseSound();
 void PutSound();
