@@ -22,10 +22,9 @@ from art.kit.palette import (
     CORAL,
     CREAM,
     GOLD,
-    LAVENDER,
     LEMON,
     LILAC,
-    ORANGE,
+    MINT,
     PINK,
     PLUM,
     PURPLE,
@@ -78,8 +77,8 @@ def heart_tiara():
         loop = f"M0,0 C-15,{-height * 0.5} -8,{-height * 0.8} 0,{-height} "
         loop += f"C8,{-height * 0.8} 15,{-height * 0.5} 0,0"
         return (
-            cord(loop, SILVER, 2.2)
-            + gem(0, -height * 0.52, height / 8, ROSE)
+            cord(loop, "#c4c0f0", 2.6)
+            + gem(0, -height * 0.52, height / 7, PINK)
             + pearl(0, -height - 2, 3.4)
         )
 
@@ -100,9 +99,9 @@ def flower_wreath():
         return lifted(flower(0, 5, size, colour, petals))
 
     return group(
-        _on_band(sprig, (44, 100), (38, 25), (24, 5), (12, 0), (3, 10)),
+        _on_band(sprig, (39, 130), (33, 15), (24, 5), (12, 0), (3, 10)),
         _on_band(
-            bloom, (43, 10, SKY, 5), (33, 13, LEMON, 6), (22, 14, LILAC, 5), (11, 15, WHITE, 9)
+            bloom, (41, 10, SKY, 5), (33, 13, LEMON, 6), (22, 14, LILAC, 5), (11, 15, WHITE, 9)
         ),
         lifted(rose(0, 2, 16, PINK, False)),
     )
@@ -163,7 +162,7 @@ def star_halo():
     return group(
         _on_band(ray, (34, 20, 7), (26, 36, 9), (19, 18, 6), (13, 44, 10)),
         cord([(0, 0), (0, -16)], GOLD, 2.4) + moon(0, -31, 18, rotate=-20) + gem(5, -35, 5, PURPLE),
-        cord(BAND, "#5a58c8", 7) + pearls(BAND, 13, 2.2, GOLD),
+        cord(BAND, BLUE, 7) + pearls(BAND, 13, 2.2, GOLD),
     )
 
 
@@ -175,14 +174,14 @@ def party_bow():
 
 
 def butterfly_tiara():
-    def perched(height, size, colour):
+    def perched(height, size, colour, rim):
         stalk = cord([(0, 0), (2, -height / 2), (0, -height)], GOLD, 1.5)
-        return stalk + butterfly(0, -height, size, colour, PURPLE)
+        return stalk + butterfly(0, -height, size, colour, rim)
 
     return group(
-        _on_band(perched, (32, 13, 12, TEAL), (20, 30, 14, ORANGE), (0, 26, 27, PINK)),
+        _on_band(perched, (26, 17, 18, MINT, TEAL), (0, 29, 34, LEMON, PINK)),
         cord(BAND, GOLD, 4),
-        beads(BAND, 11, partial(pearl, radius=3), partial(flower, radius=7, colour=LAVENDER)),
+        beads(BAND, 11, partial(pearl, radius=3), partial(flower, radius=7, colour=WHITE)),
     )
 
 

@@ -40,6 +40,8 @@ from art.catalogue.tailoring import (
     piping,
     puffed_sleeves,
     sash,
+    swags,
+    tulle,
 )
 from art.kit.palette import (
     BLUE,
@@ -86,7 +88,6 @@ from art.kit.svg import (
     box,
     circle,
     ellipse,
-    fade,
     group,
     lerp,
     line,
@@ -113,33 +114,35 @@ class Dress:
 
 
 def ball_gown():
-    skirt = Skirt([WAISTLINE, (70, 376), (112, 450), (150, 545), (172, 630)], 0.12)
+    skirt = Skirt([WAISTLINE, (64, 378), (108, 444), (152, 530), (172, 626)], 0.12)
     flounces = (
-        lifted(skirt.tier(v - 0.2, v, 0).drape(IVORY, colour, folds=round(8 + 12 * v), wave=4))
-        for v, colour in zip((1, 0.85, 0.7, 0.55, 0.4, 0.25), cycle(("#ffc4de", "#ffe6f0")))
+        lifted(skirt.tier(v - 0.2, v, 3).drape(IVORY, colour, folds=round(8 + 12 * v), wave=4))
+        for v, colour in zip((1, 0.88, 0.76, 0.64, 0.5, 0.36), cycle(("#ffc4de", "#ffe6f0")))
     )
-    opening = [(0, 346), (16, 430), (54, 530), (104, 596), (168, 612)]
-    panel = smooth(opening + [opening[-1], (152, 540), (115, 450), (72, 375), (33, 338), (33, 338)])
-    brocade = skirt.folds(PINK, 11) + skirt.glitter(130, CREAM)
-    overskirt = frill(opening, 12, 19, IVORY) + cloth(panel + "Z", "#ff8cc0", PINK, trim=brocade)
-    overskirt += cord(opening, GOLD, 3)
-    overskirt += group(rose(x, y, size, RED) for x, y, size in ((54, 530, 12), (108, 597, 14)))
-    peplum = Skirt([WAISTLINE, (62, 358), (84, 394)], 0.12)
-    swags = lace(peplum.row(1), 17, 9) + peplum.drape("#ffc4de", ROSE, folds=4, wave=14)
-    stomacher = cloth("M-19,262 H19 L0,356 Z", IVORY, BLUSH) + mirror(
-        cord([(19, 262), (0, 356)], GOLD, 2)
-    )
+    opening = [(0, 346), (12, 430), (46, 520), (104, 578), (168, 584)]
+    side = [(168, 584), (158, 530), (114, 444), (67, 377), (33, 338)]
+    panel = smooth(opening + side)
+    brocade = skirt.folds(PINK, 11) + skirt.glitter(170, CREAM)
+    overskirt = frill(opening, 13, 19, "#ffe9a8") + cloth(panel + "Z", ROSE, PINK, trim=brocade)
+    overskirt += chain(opening, 52, 2.6)
+    overskirt += group(rose(*spot, RED) for spot in ((44, 516, 13), (104, 578, 16)))
+    peplum = Skirt([WAISTLINE, (58, 364), (76, 398)], 0.2)
+    stomacher = cloth("M-19,262 H19 L0,356 Z", IVORY, BLUSH)
+    stomacher += mirror(cord([(19, 262), (0, 356)], GOLD, 2))
     return Dress(
         group(
+            lace([(x, y + 5) for x, y in skirt.row(1)], 27, 8),
             flounces,
             mirror(lifted(overskirt)),
-            lifted(swags),
+            lifted(peplum.drape(BLUSH, ROSE, folds=6, wave=9)),
+            swags(peplum, 1, 3, 26, BLUSH),
+            beads(peplum.row(1), 4, partial(bow, radius=10, colour=GOLD)),
             bodice("#ff8cc0", PINK, neckline=SWEETHEART, point=356, trim=stomacher),
             (bow(0, y, size, GOLD, tails=False) for y, size in ((304, 10), (322, 8))),
             puffed_sleeves(ROSE, IVORY, 1.12),
             piping(SWEETHEART),
             mirror(pearls([(0, 356), (17, 350), (35, 341)], 8, 2.8)),
-            rose(0, 355, 12, RED),
+            rose(0, 355, 13, RED),
         )
     )
 
@@ -169,7 +172,7 @@ def rainbow_tiers():
 
 
 def mermaid():
-    tail = Skirt([WAISTLINE, (48, 388), (53, 440), (47, 515), (44, 568)], 0.3)
+    tail = Skirt([WAISTLINE, (46, 388), (51, 440), (45, 505), (41, 556)], 0.3)
 
     def scale(x, y):
         colour = mix("#6ff0d4", "#3fa4f0", min(max((y - 350) / 220, 0), 1))
@@ -182,15 +185,23 @@ def mermaid():
         for x in range(-56, 56, 16)
     )
     roundness = rect(-54, 340, 108, 250, across((NAVY, 0.3), (WHITE, 0.3), (WHITE, 0), (NAVY, 0.4)))
-    fins = (
-        petal((root, 548), tip, 50, "#7fe6e6", "#a9b8fa", colour, bend=-12)
-        for root, tip, colour in (
-            (38, (138, 622), ROSE),
-            (32, (122, 662), LILAC),
-            (22, (78, 676), ROSE),
+    rays = group(
+        taper(
+            [(10, 10), (28 + n * 5, 72 - n * 9), (44 + n * 19, 130 - n * 7)],
+            2.6,
+            WHITE,
+            opacity=0.6,
         )
+        for n in range(6)
     )
-    flounce = Skirt([(40, 545), (52, 595), (72, 632)], 0.1)
+    fluke = "M-8,10 C-4,70 24,122 66,128 Q76,116 92,124 Q102,110 118,114 Q128,100 146,98 "
+    fluke += "C100,84 92,30 30,8 Z"
+    fin = cloth(fluke, "#5fe0d8", "#9fb4fa", "#f7a0e0", trim=rays)
+    fins = (
+        lifted(place(fin, 8, 540, scale, angle))
+        for scale, angle in ((0.84, -14), (0.95, 5), (0.6, -2))
+    )
+    flounce = Skirt([(36, 545), (52, 595), (72, 630)], 0.1)
     hips = [(0, 356), (22, 350), (37, 340)]
     return Dress(
         group(
@@ -204,22 +215,22 @@ def mermaid():
             mirror(pearls(SWEETHEART, 9, 2.4) + pearls(hips, 8, 3)),
             lifted(star(0, 356, 13, CORAL, 12)),
             pearls(tail.row(1), 15, 3.4),
-            lifted(shell(0, 582, 13)),
+            lifted(shell(0, 570, 14)),
         )
     )
 
 
 def petal_fairy():
-    skirt = Skirt([(22, 338), (62, 400), (122, 498)], 0.36)
+    skirt = Skirt([(20, 340), (48, 410), (84, 468), (128, 502)], 0.4)
 
     def whorl(v, places, width, *colours):
         return group(
-            petal(skirt.at(u, 0), skirt.at(u, v), width, *colours, bend=u * 9) for u in places
+            petal(skirt.at(u, 0), skirt.at(u, v), width, *colours, bend=u * -7) for u in places
         )
 
     def gauze(tip, width):
         spine = [(20, 290), lerp((20, 270), tip, 0.5), tip]
-        shape = ribbon(spine, (6, width * 0.6, width, width * 0.85, 0))
+        shape = ribbon(spine, [width * part for part in (0.1, 0.4, 0.7, 0.95, 1, 0.8, 0)])
         film = radial((WHITE, 0.9), ("#c8f6ec", 0.85), ("#d9c4fc", 0.9), centre=(0, 1), radius=1.2)
         veins = sides(spine, (0, width * 0.7, width * 0.8), (-0.6, 0, 0.6))
         drawing = path(shape, film, "#58bfc4", 1.6) + group(taper(v[:-2], 2, WHITE) for v in veins)
@@ -234,9 +245,9 @@ def petal_fairy():
     )
     return Dress(
         group(
-            Skirt([WAISTLINE, (60, 400), (92, 484)]).drape(LEMON, "#fff3b0"),
-            whorl(1, (-1, 1, -0.6, 0.6, -0.2, 0.2), 56, ROSE, PINK, "#e0489c"),
-            whorl(0.76, (-1, 1, -0.72, 0.72, -0.38, 0.38, 0), 47, CREAM, "#ffc0d8", ROSE),
+            Skirt([WAISTLINE, (56, 410), (96, 505)], 0.3).drape(LEMON, "#fff3b0"),
+            whorl(1, (-1, 1, -0.6, 0.6, -0.2, 0.2), 52, ROSE, PINK, "#e0489c"),
+            whorl(0.76, (-1, 1, -0.72, 0.72, -0.38, 0.38, 0), 42, CREAM, "#ffc0d8", ROSE),
             whorl(0.38, (-1, 1, -0.55, 0.55, 0), 29, GREEN, LIME),
             skirt.glitter(30, seed=4),
             bodice("#c9f08a", GREEN, neckline=SWEETHEART, trim=leaves),
@@ -252,7 +263,7 @@ def petal_fairy():
 def snow_queen():
     ice, deep = "#bfe8ff", "#62b4f2"
     skirt = Skirt([WAISTLINE, (56, 400), (88, 510), (126, 626)], 0.13)
-    cape = Skirt([(44, 262), (62, 380), (116, 510), (172, 662)], 0.02)
+    cape = Skirt([(44, 262), (62, 380), (116, 510), (172, 668)], -0.2)
     flakes = group(
         skirt.scatter(partial(snowflake, radius=size, edge=deep), [(v, count)])
         for v, count, size in ((0.48, 3, 8), (0.66, 4, 11), (0.85, 5, 15))
@@ -270,13 +281,13 @@ def snow_queen():
             skirt.drape(ice, "#8fd0fa", "#5c9ff0", folds=7, trim=flakes + skirt.glitter(110)),
             lifted(fur(skirt.row(1), 25, 10)),
             lifted(icicles),
-            long_sleeves("#e8f7ff", ice, cuff=lambda points: fur(points, 4, 6)),
+            long_sleeves(ice, "#8fd0fa", cuff=lambda points: fur(points, 4, 6)),
             bodice(ice, deep, point=354, trim=lattice),
             lifted(mirror(fur(collar, 8, 7.5))),
             mirror(pearls([(0, 354), (17, 349), (35, 341)], 8, 2.6, "#e8f7ff")),
             lifted(snowflake(0, 350, 16) + gem(0, 350, 5, BLUE, 6)),
         ),
-        cape.drape("#e6dcff", "#cfc8fb", "#e0f2ff", folds=13, trim=cape.glitter(200, seed=3)),
+        cape.drape("#dccbff", "#bfaefa", "#cfdcff", folds=13, trim=cape.glitter(200, seed=3)),
     )
 
 
@@ -319,24 +330,26 @@ def strawberry_pinafore():
 
 def tutu():
     layers = (
-        ((126, 462), PURPLE, 19),
-        ((120, 444), "#b585f2", 17),
-        ((106, 424), "#e0a8f5", 15),
-        ((88, 402), "#ffd0ee", 13),
+        ((130, 476), "#a672ea", 25),
+        ((110, 452), "#d59cf7", 23),
+        ((84, 420), "#ff9fd6", 19),
+        ((62, 386), "#ffdcf2", 13),
     )
-    tulle = ""
-    for (x, y), colour, folds in layers:
-        net = Skirt([WAISTLINE, (x * 0.6, 340 + (y - 340) * 0.42), (x, y)], 0.26)
-        veil = net.tier(0, 1, 5).drape(lighten(colour, 0.5), folds=folds + 4, wave=7)
-        tulle += fade(place(veil, 0, 7), 0.6)
-        tulle += lifted(net.drape(lighten(colour, 0.35), colour, folds=folds, trim=net.glitter(50)))
+    nets = [
+        Skirt([(32, 340), (x * 0.5, 342 + (y - 342) * 0.6), (x, y)], 0.3) for (x, y), *_ in layers
+    ]
+    skirt = nets[0].tier(0, 0.86).drape(LILAC, PURPLE, folds=15)
+    skirt += group(lifted(tulle(net, *layer[1:])) for net, layer in zip(nets, layers))
+    skirt += nets[0].glitter(90) + nets[0].scatter(
+        partial(pearl, radius=2.4), [(0.55, 8), (0.8, 11)]
+    )
     rungs = [((-1) ** n * (13 - n * 1.3), 282 + n * 11) for n in range(6)]
     lacing = cloth("M-17,260 H17 L5,352 H-5 Z", WHITE, BLUSH)
     lacing += mirror(line(polygon(rungs, False), PINK, 1.8))
     lacing += mirror(pearls([(16, 272), (6, 345)], 12, 1.9))
     return Dress(
         group(
-            tulle,
+            skirt,
             flutter_sleeves("#e0a8f5", "#ffe0f4"),
             bodice("#d0b0fa", "#a672ea", neckline=SWEETHEART, point=352, trim=lacing),
             piping(SWEETHEART, BLUSH),
@@ -349,8 +362,10 @@ def tutu():
 
 def starry_night():
     night = ("#4a4fc0", "#3a3596", "#7a45c0")
-    train = Skirt([WAISTLINE, (70, 390), (118, 500), (156, 650)], 0.08)
-    hem = [(0, 506), (52, 516), (100, 560), (134, 622), (156, 654)]
+    train = Skirt([WAISTLINE, (68, 386), (118, 470), (160, 574)], 0.08)
+    # The lining is drawn over her shoes, so it has to clear the tallest boots.
+    lining = Skirt(train.side, 0.07)
+    hem = [(0, 500), (48, 508), (94, 540), (128, 568), (160, 575)]
     shape = smooth(symmetric([(0, 340), WAISTLINE, *train.seam(1), hem[-1], *hem[::-1]]), True)
     stars = (
         star(*train.at(u, v), size, LEMON, u * 70)
@@ -358,17 +373,17 @@ def starry_night():
             (-0.55, 0.2, 6),
             (0.6, 0.24, 7),
             (0.05, 0.2, 4),
-            (-0.72, 0.42, 9),
-            (0.4, 0.42, 10),
-            (0.84, 0.5, 6),
-            (-0.5, 0.53, 5),
-            (-0.83, 0.66, 8),
-            (0.8, 0.68, 8),
-            (0.12, 0.5, 5),
+            (-0.75, 0.5, 10),
+            (0.42, 0.5, 11),
+            (0.84, 0.58, 6),
+            (-0.5, 0.66, 5),
+            (-0.8, 0.8, 9),
+            (0.8, 0.82, 9),
+            (0.14, 0.6, 5),
         )
     )
     sky = train.folds(NAVY, 9) + haze(30, 450, 110, 46, "#e58cf0", 0.45)
-    sky += train.glitter(260, CREAM) + group(stars) + moon(-20, 450, 22)
+    sky += train.glitter(260, CREAM) + group(stars) + moon(-18, 446, 25)
     dust = sparkles((-38, 270, 76, 64), 9, (2, 5), LEMON)
     return Dress(
         group(
@@ -384,7 +399,7 @@ def starry_night():
             lifted(star(0, 342, 14, LEMON)),
             mirror(star(33, 246, 8, LEMON, 15)),
         ),
-        train.drape(PLUM, PURPLE, "#d9a0f0", folds=11, wave=6, trim=train.glitter(120, LEMON, 5)),
+        lining.drape(PLUM, PURPLE, "#d9a0f0", folds=13, trim=lining.glitter(120, LEMON, 5)),
     )
 
 
@@ -443,8 +458,14 @@ def butterfly_frock():
             place(skirt.tier(0.5, 1, 3).drape(PEACH, "#ffb060", folds=13), 0, 12),
             lifted(skirt.drape(LEMON, "#ffdf70", folds=9, trim=skirt.glitter(60))),
             mirror(panels),
-            flutter_sleeves(ORANGE, LEMON),
-            bodice(LEMON, ORANGE, neckline=SQUARE, trim=sparkles((-34, 275, 68, 56), 8, (2, 5))),
+            flutter_sleeves(PURPLE, LEMON),
+            bodice(
+                "#ffb45e",
+                CORAL,
+                PINK,
+                neckline=SQUARE,
+                trim=sparkles((-34, 275, 68, 56), 8, (2, 5)),
+            ),
             piping(SQUARE, rim),
             sash(rim, 11),
             lifted(butterfly(0, 338, 25, TEAL, rim)),

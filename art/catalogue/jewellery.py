@@ -9,8 +9,8 @@ from art.catalogue.motifs import (
     arc,
     beads,
     butterfly,
+    candy_beads,
     chain,
-    cloud,
     cord,
     jewel,
     moon,
@@ -23,6 +23,7 @@ from art.catalogue.motifs import (
 )
 from art.catalogue.tailoring import lace, lifted
 from art.kit.palette import (
+    BERRY,
     BLUE,
     CORAL,
     GOLD,
@@ -30,7 +31,6 @@ from art.kit.palette import (
     LEMON,
     LILAC,
     ORANGE,
-    PEACH,
     PINK,
     PURPLE,
     RED,
@@ -54,10 +54,6 @@ def _hung(loop, count, motif):
     """`motif(x, y, size)` along the front of a necklace, `size` growing to 1 in the middle."""
     spots = along(loop, count + 4)[2:-2]
     return group(motif(x, y, 1 - abs(n / (count - 1) - 0.5)) for n, (x, y) in enumerate(spots))
-
-
-def _candy(radius):
-    return [partial(pearl, radius=radius, colour=colour) for colour in CANDY]
 
 
 def pearl_strands():
@@ -86,7 +82,7 @@ def snow_pendant():
 
 
 def rainbow_beads():
-    return beads(_loop(60, 42), 15, *_candy(6.8)) + rainbow(0, 80, 31)
+    return candy_beads(_loop(60, 42), 15, 6.8) + rainbow(0, 80, 31)
 
 
 def shell_pendant():
@@ -117,8 +113,8 @@ def emerald_collar():
 
 def butterfly_choker():
     band = [(-34, 2), (-20, 15), (0, 20), (20, 15), (34, 2)]
-    trim = lace([(x, y + 6) for x, y in band], 9, 6.5) + cord(band, PURPLE, 9)
-    return trim + chain([(0, 22), (0, 50)], 6, 2.6) + butterfly(0, 66, 33, TEAL, PURPLE)
+    trim = lace([(x, y + 6) for x, y in band], 9, 6.5) + cord(band, PINK, 9)
+    return trim + chain([(0, 22), (0, 50)], 6, 2.6) + butterfly(0, 68, 37, "#35d8e8", BERRY)
 
 
 NECKLACES = (
@@ -141,15 +137,16 @@ class Bracelet:
     band: Callable
     charm: str
 
-    def front(self, tilt=12):
-        return self.band(self._half(tilt)) + place(lifted(self.charm), 0, tilt)
+    def front(self, reach=29, tilt=9):
+        """What shows on her wrist, which it hugs."""
+        return self.band(self._half(reach, tilt)) + place(lifted(self.charm), 0, tilt)
 
     def whole(self):
-        return self.band(self._half(-27)) + self.front(27)
+        return self.band(self._half(44, -34)) + self.front(44, 34)
 
     @staticmethod
-    def _half(tilt):
-        return [(x, -y * tilt / 42) for x, y in arc(42)]
+    def _half(reach, tilt):
+        return [(x, -y * tilt / reach) for x, y in arc(reach)]
 
 
 def _stacked(points, *offsets):
@@ -191,14 +188,14 @@ def rainbow_bangles():
     def band(points):
         return group(cord(r, c, 6) for r, c in zip(_stacked(points, *range(-17, 19, 7)), CANDY))
 
-    return Bracelet(band, cloud(0, 4, 23))
+    return Bracelet(band, star(0, 0, 15, LEMON))
 
 
 def shell_bracelet():
     def band(points):
         return beads(points, 9, partial(pearl, radius=8, colour=TEAL), partial(pearl, radius=6.5))
 
-    return Bracelet(band, shell(0, 0, 29, PEACH) + pearl(0, 15, 7))
+    return Bracelet(band, shell(0, 0, 29, CORAL) + pearl(0, 15, 7))
 
 
 def golden_cuff():
@@ -229,7 +226,7 @@ def butterfly_bracelet():
             points, 9, 4.5
         )
 
-    return Bracelet(band, butterfly(0, 0, 34, ORANGE, PURPLE))
+    return Bracelet(band, butterfly(0, 0, 35, ORANGE, BERRY))
 
 
 BRACELETS = (

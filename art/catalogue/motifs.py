@@ -3,6 +3,7 @@
 Each is centred on `x, y` and reaches about `radius` from there.
 """
 
+from functools import partial
 from itertools import cycle
 
 from art.kit.palette import (
@@ -47,8 +48,12 @@ def beads(points, count, *kinds):
     return group(kind(*point) for kind, point in zip(cycle(kinds), along(points, count)))
 
 
-def pearls(points, count, radius, colour="#fdeef6"):
-    return beads(points, count, lambda x, y: pearl(x, y, radius, colour))
+def pearls(points, count, radius, colour="#fde6f3"):
+    return beads(points, count, partial(pearl, radius=radius, colour=colour))
+
+
+def candy_beads(points, count, radius):
+    return beads(points, count, *(partial(pearl, radius=radius, colour=c) for c in CANDY))
 
 
 def cord(points, colour, width):
@@ -126,7 +131,7 @@ def wing(shape, inner, outer, rim, width=5):
     paint = radial(
         (0.1, WHITE), (0.4, inner), (0.9, outer), centre=(0, 0), radius=56, absolute=True
     )
-    veins = (line([(0, 0), polar(30, a + 7), polar(70, a)], rim, 0.7) for a in range(20, 180, 19))
+    veins = (line([(0, 0), polar(30, a + 7), polar(70, a)], rim, 0.5) for a in range(20, 180, 13))
     return path(shape, paint) + clip(group(veins) + line(shape, rim, width), shape)
 
 

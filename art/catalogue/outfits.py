@@ -19,7 +19,6 @@ from art.kit.svg import (
     linear,
     mask,
     mirror,
-    narrow,
     path,
     place,
     rect,
@@ -63,19 +62,19 @@ def purses():
     hand = clip(doll.arm("left"), box(x, y - 30, 40, 60))
     for design in PURSES:
         purse = design()
-        yield Item(erase(place(narrow(purse), x - 2, y - 8), hand), purse)
+        yield Item(erase(place(purse, x - 2, y - 8), hand), purse)
 
 
 def crowns():
     for design in CROWNS:
-        crown = design()
-        yield Item(place(lifted(crown), *doll.CROWN_LINE), crown)
+        crown = lifted(design())
+        yield Item(place(crown, *doll.CROWN_LINE), crown)
 
 
 def necklaces():
     x, y = doll.NECK
-    stand = [(0, -16), (29, -18), (29, -18), (36, 6), (66, 26), (62, 72), (34, 108), (0, 116)]
-    stand = form(smooth(symmetric(stand), closed=True), "#8a5cc8", 1.5, rounded)
+    stand = [(0, -16), (29, -18), (29, -18), (36, 6), (58, 24), (57, 72), (34, 108), (0, 116)]
+    stand = form(smooth(symmetric(stand), closed=True), "#7a4cc0", 1.5, rounded)
     for design in NECKLACES:
         necklace = shadow(design(), 0, 2, 2, opacity=0.55)
         yield Item(place(necklace, x, y - 4, 0.5), stand + necklace)
@@ -85,5 +84,5 @@ def bracelets():
     x, y = doll.WRISTS[1]
     for design in BRACELETS:
         bracelet = design()
-        worn = place(lifted(bracelet.front()), x - 5, y - 7, 0.32, -34)
+        worn = place(lifted(bracelet.front()), x - 5, y - 7, 0.4, -34)
         yield Item(worn, turn(bracelet.whole(), -10))

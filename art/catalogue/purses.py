@@ -1,12 +1,11 @@
 """The purses. Each hangs by the top of its handle from the origin."""
 
-from functools import partial
 from itertools import cycle
 
 from art.catalogue.motifs import (
     CANDY,
     IVORY,
-    beads,
+    candy_beads,
     chain,
     cord,
     jewel,
@@ -60,7 +59,8 @@ HANDLE = [(-25, 62), (-22, 26), (-11, 5), (0, 0), (11, 5), (22, 26), (25, 62)]
 
 
 def quilted_bag():
-    shape = "M-30,48 H30 Q38,48 40,58 L45,98 Q46,110 34,110 H-34 Q-46,110 -45,98 L-40,58 Q-38,48 -30,48 Z"
+    shape = "M-30,48 H30 Q38,48 40,58 L45,98 Q46,110 34,110 H-34 Q-46,110 -45,98 L-40,58 "
+    shape += "Q-38,48 -30,48 Z"
     seams = group(
         line([(x, 40), (x + 80, 120)], BERRY, 0.9, opacity=0.6) for x in range(-128, 50, 16)
     )
@@ -93,7 +93,12 @@ def strawberry_bag():
 
 
 def shell_bag():
-    return pearls(HANDLE, 19, 4.2) + shell(0, 80, 48, "#8fe0e6") + jewel(0, 110, 7, PINK, 1, WHITE)
+    return (
+        cord(HANDLE, BERRY, 3)
+        + pearls(HANDLE, 19, 4.4, BLUSH)
+        + shell(0, 80, 48, "#8fe0e6")
+        + jewel(0, 110, 7, PINK, 1, WHITE)
+    )
 
 
 def flower_basket():
@@ -116,7 +121,7 @@ def flower_basket():
 
 
 def rainbow_bag():
-    handle = beads(HANDLE, 19, *(partial(pearl, radius=4.2, colour=colour) for colour in CANDY))
+    handle = candy_beads(HANDLE, 19, 4.2)
     charm = line([(0, 84), (0, 106)], GOLD, 1.4) + star(0, 111, 9, LEMON)
     return handle + charm + form(oval(0, 85, 14, 12), SKY, 1) + rainbow(0, 76, 48)
 

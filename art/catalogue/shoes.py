@@ -17,6 +17,7 @@ from art.catalogue.motifs import (
 )
 from art.catalogue.tailoring import frill, lifted
 from art.girl.doll import FOOT
+from art.girl.skin import SKIN_LINE
 from art.kit.palette import (
     BERRY,
     BLUE,
@@ -27,6 +28,7 @@ from art.kit.palette import (
     INK,
     LAVENDER,
     LEMON,
+    ORANGE,
     PINK,
     PURPLE,
     RED,
@@ -35,23 +37,24 @@ from art.kit.palette import (
     SKIN,
     TEAL,
     WHITE,
-    WOOD,
+    outline,
 )
 from art.kit.shapes import (
     bow,
-    domed,
     drop,
     flower,
     form,
     glossy,
     haze,
     heart,
+    highlight,
     leaf,
     sparkle,
     sparkles,
     star,
+    taper,
 )
-from art.kit.svg import box, circle, ellipse, erase, group, line, mirror, oval, path, place, smooth
+from art.kit.svg import box, circle, clip, ellipse, group, line, mirror, oval, path, place, smooth
 
 
 def _leather(points, colour):
@@ -59,16 +62,16 @@ def _leather(points, colour):
 
 
 def _sole(colour, thickness=4):
-    edge = [(5.5, 690), (9, 699), (22, 702.5), (36, 699), (40, 690)]
-    lower = [(x, y + thickness) for x, y in reversed(edge)]
-    return form(smooth([(22, 680)] + edge[:1] + lower[::-1] + edge[-1:], closed=True), colour, 1)
+    edge = [(5, 689), (8, 698), (23, 702), (38, 698), (42, 688)]
+    lower = [(x, y + thickness) for x, y in edge]
+    return form(smooth([edge[0], *lower, edge[-1]], closed=True), colour, 1)
 
 
 def _slipper(colour, throat=681):
     """A low shoe that shows her instep down to `throat`."""
     opening = [(9, 664), (9, 664), (12.5, throat - 4), (22, throat), (30, throat - 5), (32, 663)]
     return _leather(
-        opening + [(32, 663), (38, 680), (39, 694), (23, 702), (7, 696), (5.5, 682)], colour
+        opening + [(32, 663), (39, 679), (41, 694), (25, 702), (8, 697), (5.5, 682)], colour
     )
 
 
@@ -76,8 +79,11 @@ def _boot(colour, top):
     """A boot that follows her calf up to `top`."""
     spread = (650 - top) / 70
     left, right = 8 - 3.5 * spread, 33.5 + 8.5 * spread
-    shaft = [(left, top), (left, top), (22, top + 3), (right, top), (right, top), (33, 660)]
-    return _leather(shaft + [(39, 682), (39, 695), (23, 702), (6, 696), (5, 682), (8, 660)], colour)
+    shaft = [(left, top), (left, top), (22, top + 3), (right, top), (right, top), (32.5, 660)]
+    foot = [(35, 674), (42, 686), (40, 697), (24, 702), (7, 697), (5.5, 684), (8, 660)]
+    crease = taper([(10, 679), (22, 673), (34, 677)], 1.6, outline(colour), opacity=0.6)
+    shine = taper([(left + 4, top + 8), (12, 668)], 3, WHITE, opacity=0.6)
+    return _leather(shaft + foot, colour) + crease + shine + highlight(19, 686, 8, 3.5, -12, 0.6)
 
 
 def _strap(y, colour, slant=0, width=3):
@@ -106,31 +112,25 @@ def rain_boots():
 
 
 def ballet_shoes():
-    satin = "#ffaed0"
-    ribbons = _crossed((666, 652, 638), satin, 2.6)
-    tie = bow(33, 630, 10, PINK, 20)
-    return ribbons + _slipper(satin, 684) + tie + rose(22, 685, 6, PINK, False)
+    satin = "#ff9cc8"
+    ribbons = _crossed((662, 644), satin, 3.4)
+    tie = bow(33, 637, 11, PINK, 20)
+    return ribbons + _slipper(satin, 684) + tie + rose(22, 685, 8, PINK, False)
 
 
 def flower_sandals():
-    toes = group(
-        form(oval(x, y, size, size + 1), SKIN, 0.6, domed) + circle(x, y + 1, size * 0.5, ROSE)
-        for x, y, size in (
-            (34, 692, 2.2),
-            (30, 695, 2.5),
-            (25, 696, 2.7),
-            (20, 696, 2.9),
-            (13.5, 695, 4),
-        )
-    )
-    sole = erase(_sole(WOOD, 4), path(smooth(FOOT, closed=True), WHITE))
+    foot = path(smooth(FOOT, closed=True), SKIN, SKIN_LINE, 1)
+    foot += line("M17,693 V699 M23,694 V699.5 M28,693 V698 M32,691 V695", SKIN_LINE, 0.8)
+    sole = _sole(BERRY, 5) + form(oval(22.5, 690, 18, 12), ROSE, 1)
     vine = _crossed((660, 646), GREEN) + cord([(8, 685), (22, 682), (35, 684)], GREEN, 4)
-    leaves = leaf(22, 680, 17, rotate=-65) + leaf(22, 680, 17, rotate=65)
-    return sole + toes + vine + leaves + flower(22, 679, 11, PINK) + flower(30, 643, 7, LEMON)
+    leaves = mirror(leaf(22, 680, 17, rotate=65), 22)
+    blooms = flower(22, 678, 11, LEMON, centre=ORANGE) + flower(30, 643, 8, PINK)
+    return sole + clip(foot, box(0, 676, 50, 30)) + vine + leaves + blooms
 
 
 def snow_boots():
-    boot = _sole(WHITE, 4) + _boot("#86cdf8", 622) + snowflake(21.5, 672, 11)
+    boot = _sole(BLUE, 5) + _boot("#86cdf8", 622) + snowflake(21, 654, 11)
+    boot += fur([(9, 695), (23, 699), (38, 694)], 7, 3.6)
     bobbles = line([(34, 626), (41, 642)], BLUE, 1) + puffs([(41, 646, 4.5)], edge="#a9c4ea")
     return boot + bobbles + lifted(fur([(9, 621), (22, 625), (35, 621)], 5, 7))
 

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from functools import cached_property
 
 from art.catalogue.motifs import beads, cord
-from art.kit.palette import GOLD, WHITE, darken, lighten, outline
+from art.kit.palette import GOLD, WHITE, darken, lighten, mix, outline
 from art.kit.shapes import ribbon, sides, sparkle, taper
 from art.kit.svg import (
     across,
@@ -20,6 +20,7 @@ from art.kit.svg import (
     linear,
     mirror,
     path,
+    place,
     polar,
     shadow,
     smooth,
@@ -40,7 +41,7 @@ VEE = [(0, 270), (0, 270), (13, 256), (21, 238)]
 def cloth(shape, *colours, trim="", sheen=0.4):
     """Fabric whose colours run from top to bottom, with `trim` printed on it."""
     middle = colours[len(colours) // 2]
-    deep = darken(middle, 0.4)
+    deep = mix(darken(middle, 0.3), "#c04cd8", 0.2)
     light = across(
         (0, deep, 0.3),
         (0.14, deep, 0),
@@ -134,6 +135,33 @@ class Skirt:
         return dust + group(sparkle(*spot, dice.uniform(4, 7), colour) for spot in spots[::9])
 
 
+def tulle(skirt, colour, count):
+    """Sheer tufts that overlap all round a skirt and stand out from its hem."""
+    order = sorted(range(count), key=lambda n: (n % 2, -abs(n - count / 2)))
+    tufts = ""
+    for n in order:
+        spine = skirt.seam(2 * n / (count - 1) - 1, 0, 1 - n % 2 * 0.07)[::2]
+        film = linear(lighten(colour, 0.55), colour, start=spine[0], end=spine[-1], absolute=True)
+        left, right = sides(spine, (4, 15, 23), (-1, 1), 5)
+        shape = smooth(right) + scalloped([right[-1], spine[-1], left[-1]], -5)
+        shape += smooth(left[::-1]).replace("M", "L") + "Z"
+        tufts += path(shape, film, darken(colour, 0.2), 0.7, opacity=0.72)
+        tufts += taper(spine, 2, WHITE, opacity=0.6)
+    return tufts
+
+
+def swags(skirt, v, count, droop, colour):
+    """Fabric caught up in `count` loops around a skirt."""
+    points, loops = skirt.row(v, count + 1), ""
+    for start, end in zip(points, points[1:]):
+        x, y = lerp(start, end, 0.5)
+        curves = [[start, (x, y + droop * part), end] for part in (0.3, 0.55, 0.8, 1)]
+        shape = smooth(curves[0]) + smooth(curves[-1][::-1]).replace("M", "L")
+        creases = group(taper(c, 2.4, darken(colour, 0.25), opacity=0.6) for c in curves[1:3])
+        loops += cloth(shape, lighten(colour, 0.5), colour, trim=creases)
+    return lifted(loops)
+
+
 def lace(points, count, radius, colour=WHITE, edge="#d9b3d8"):
     """A row of pierced scallops, to lie half under a hem."""
 
@@ -183,12 +211,13 @@ def puffed_sleeves(colour, cuff=WHITE, size=1):
 
 
 def flutter_sleeves(*colours):
-    """Ruffles over each shoulder, the first one the lowest."""
+    """Ruffles that fan out over each shoulder, the first one the lowest."""
+    fan = Skirt([(5, 0), (17, 17), (25, 41)], 0.3)
     layers = (
-        lifted(frill([(42, 278 - 5 * n), (38, 256), (30, 241)], 27 - 7 * n, 5, colour))
+        lifted(fan.tier(0, 1 - 0.25 * n, 2 * n).drape(lighten(colour), colour, folds=5, wave=3.5))
         for n, colour in enumerate(colours)
     )
-    return mirror(group(layers))
+    return mirror(place(group(layers), 35, 243, rotate=-30))
 
 
 def long_sleeves(*colours, cuff):
@@ -211,9 +240,9 @@ def petal(root, tip, width, *colours, bend=0):
     """A pointed petal or leaf, whose middle is pushed sideways by `bend`."""
     x, y = lerp(root, tip, 0.5)
     spine = [root, (x + bend, y), tip]
-    shape = ribbon(spine, [width * part for part in (0.25, 0.66, 0.96, 0.9, 0)])
+    shape = ribbon(spine, [width * part for part in (0.25, 0.55, 0.82, 1, 0.95, 0.66, 0)])
     veins = group(
         taper(row[1:-1:2], 1.5, darken(colours[-1], 0.25), opacity=0.5)
-        for row in sides(spine, (0, width * 0.8, width * 0.7), (-0.5, 0, 0.5))
+        for row in sides(spine, (0, width * 0.9, width * 0.5), (-0.5, 0, 0.5))
     )
     return lifted(cloth(shape, *colours, trim=veins))
