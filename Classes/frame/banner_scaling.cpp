@@ -69,7 +69,8 @@ void demoClass::ScaleMyView_Global() {
   logInfo("Scale : %f", scale);
   if (Scene* scene = scenes().running()) {
     scene->setAnchor({0.5f, storedKeys().getBool(keys::kBannerAtBottom) ? 1.0f : 0.0f});
-    if (scene->scaleY() == scale) return;
+    // A scene that is still on its way to an earlier figure only happens to be at this one.
+    if (scene->scaleY() == scale && !scene->isBusy()) return;
     scene->setScaleY(1);
     scene->run(scaleTo(0.5f, 1, scale));
   }

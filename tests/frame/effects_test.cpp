@@ -81,7 +81,6 @@ TEST_F(EffectsTest, WobbleSwingsUntilStoppedWithAllElse) {
   auto& hints = stage().add<HintAnimation>();
   Node& node = addNode();
   hints.setRotateEffect(node);
-  hints.setScalingEffect(addNode());
   node.run(delay(9));
   wait(1.6);
   EXPECT_FLOAT_EQ(node.rotation(), -5);
@@ -116,6 +115,16 @@ TEST_F(EffectsTest, JelliesAndPulsesPassThroughTheirShapes) {
     wait(c.backAtRest - c.when);
     EXPECT_NEAR(distance({node.scaleX(), node.scaleY()}, {1, 1}), 0, 0.001) << c.backAtRest;
   }
+}
+
+TEST_F(EffectsTest, EndlessPulseStopsAtFullSize) {
+  auto& hints = stage().add<HintAnimation>();
+  Node& node = addNode();
+  hints.setScalingEffect(node);
+  wait(0.3);
+  hints.StopScalingEffect(node);
+  wait(0.1);
+  EXPECT_EQ(node.scaleX(), 1);
 }
 
 TEST_F(EffectsTest, ImageChangeSwapsAfterItsDelayUnlessStopped) {
@@ -192,6 +201,21 @@ TEST_F(EffectsTest, StepItemsStepOnceAndStopTheParentsTimers) {
     wait(1);
     EXPECT_EQ(whichLevel, level);
   }
+}
+
+TEST_F(EffectsTest, NextItemBeckonsAndStepsAgainOnceTheMenuIsBack) {
+  whichLevel = 1;
+  auto& panel = stage().add<SettingPanel>();
+  panel.setSettingPanel(false, true, SettingPanel::kLeftFanningDown);
+  const float width = spriteOf("Setting_next.png")->box.width;
+  panel.next_method();
+  wait(0.9);
+  EXPECT_NEAR(spriteOf("Setting_next.png")->box.width, 0.9 * width, 0.1);
+
+  tapSprite("Setting_next.png");
+  panel.Share_Manage_Click();
+  tapSprite("Setting_next.png");
+  EXPECT_EQ(whichLevel, 3);
 }
 
 }  // namespace

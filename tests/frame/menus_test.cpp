@@ -1,6 +1,7 @@
 // The main menu with its settings panel, the chooser, and the way between them.
 #include <gmock/gmock.h>
 
+#include "Classes/frame/demo_class.h"
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/main_scren.h"
@@ -166,6 +167,7 @@ TEST_F(MenuTest, RoundFadeSwapsTheScenesAtItsMiddle) {
   wait(0.5);
   EXPECT_FALSE(shows(kWipe));
   EXPECT_THAT(hostCalls(), ElementsAre("showMore", "showInterstitialAd"));
+  EXPECT_EQ(events().back().fields[0], "level screen.mp3");
   EXPECT_EQ(Main_setting, nullptr);
 }
 
@@ -206,6 +208,30 @@ TEST_F(MenuTest, ReturningToTheMenuTakesOffAllButPurseAndCrown) {
               ElementsAre(0, 0, 0, 3, 3));
 }
 
+TEST_F(MenuTest, ChoosersTitleRestsAfterATapAndItsBackKeyFadesSlowly) {
+  openChooser();
+  forgetEvents();
+  for (const auto& [pause, timesSaid] : {std::pair{0.1, 1}, {3.3, 1}, {0.3, 2}}) {
+    wait(pause);
+    tap({537, 661});
+    EXPECT_EQ(timesPlayed("GLIMMERWICK.mp3"), timesSaid) << pause;
+  }
+  game().back();
+  wait(1.4);
+  EXPECT_TRUE(shows(kWipe));
+  wait(0.2);
+  EXPECT_FALSE(shows(kWipe));
+}
+
+TEST_F(MenuTest, ControlsHideForAPictureAndComeBack) {
+  openMainMenu();
+  auto& menu = layer<MainScren>();
+  menu.hideOnShare();
+  EXPECT_FALSE(shows("play.png") || shows("Setting_1_1.png"));
+  menu.ShowOnShare();
+  EXPECT_TRUE(shows("play.png") && shows("Setting_1_1.png"));
+}
+
 TEST_F(MenuTest, EachChooserButtonOpensItsActivity) {
   for (const auto& [button, name] : {std::pair{kSalonButton, "HairSalon"},
                                      {kSpaButton, "Spa View"},
@@ -234,6 +260,16 @@ TEST_F(MenuTest, BannerSqueezesThisSceneToTheTopAndLaterOnesAboutTheCentre) {
   openChooser();
   EXPECT_NEAR(background().y, 38.4, 0.1);
   EXPECT_NEAR(background().height, 691.2, 0.1);
+}
+
+TEST_F(MenuTest, TheLastOfTwoBannerReportsInOneFrameCounts) {
+  openMainMenu();
+  ScaleMyView("89");
+  ScaleMyView("99");
+  wait(0.6);
+  EXPECT_NEAR(background().height, 768, 0.1);
+  openChooser();
+  EXPECT_NEAR(background().height, 768, 0.1);
 }
 
 TEST_F(MenuTest, BannerTextWithoutASoundNumberIsIgnored) {

@@ -5,6 +5,7 @@
 #include "Classes/frame/globals.h"
 #include "Classes/frame/google_analytics.h"
 #include "Classes/frame/language.h"
+#include "Classes/frame/setting_panel.h"
 #include "tests/support/stage_test.h"
 
 namespace {
@@ -132,15 +133,16 @@ TEST_F(StartUpTest, CallsThatNoSceneMakesReachTheHostWithTheirArguments) {
   demoClass::saveToGallry("a.png");
   demoClass::ShowAdColonyAd();
   demoClass::setMultiTouchOn(true);
+  SettingPanel::OpenLevelScreen();
   GoogleAnalytics::sendEvent("play", "tap", "comb", 3);
   GoogleAnalytics::setDispatchInterval(20);
   GoogleAnalytics::setTrackUncaughtExceptions(true);
   GoogleAnalytics::setCustomDimension(2, "pink");
   EXPECT_THAT(hostCalls(),
               ElementsAre("getAd", "adshow", "getAd", "adhide", "SaveImageToGallery a.png",
-                          "showAdColonyVideoAd", "multitouchon", "sendEvent play tap comb 3",
-                          "setDispatchInterval 20", "setTrackUncaughtExceptions true",
-                          "setCustomDimension 2 pink"));
+                          "showAdColonyVideoAd", "multitouchon", "showMore", "showInterstitialAd",
+                          "sendEvent play tap comb 3", "setDispatchInterval 20",
+                          "setTrackUncaughtExceptions true", "setCustomDimension 2 pink"));
 }
 
 }  // namespace
