@@ -16,7 +16,7 @@ constexpr int kArrowZOrder = 2;
 
 ItemPanel::ItemPanel(const PanelStyle& style, const PanelContents& contents, bool onShow)
     : PannelBg(createSprite(*this, style.background.file, style.background.position, kBoardZOrder)),
-      Thumb(*this, style.nextArrow, style.previousArrow, kArrowZOrder, contents.PerPage),
+      Thumb(*this, style.PannelNextBtn, style.PannelPrevBtn, kArrowZOrder, contents.PerPage),
       style_(style) {
   for (int item = 0; item < contents.ItemCount; ++item) {
     const float drop = contents.ThumbSpacing * static_cast<float>(item % contents.PerPage);
@@ -37,7 +37,8 @@ void ItemPanel::slideIn() {
 }
 
 bool ItemPanel::turnPageAt(Point point) {
-  const std::optional<Turn> turn = Thumb.turnAt(worldToLocal(point));
+  const Point PannelTouch = worldToLocal(point);
+  const std::optional<Turn> turn = Thumb.turnAt(PannelTouch);
   if (!turn) return false;
   jelly(Thumb.arrow(*turn));
   const float scaleX = *turn == Turn::kForward ? style_.thumbScaleX : style_.thumbScaleXTurnedBack;

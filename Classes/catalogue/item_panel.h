@@ -12,8 +12,8 @@ namespace game::catalogue {
 // What the panels of one scene have in common.
 struct PanelStyle {
   Placement background;
-  Placement nextArrow;
-  Placement previousArrow;
+  Placement PannelNextBtn;
+  Placement PannelPrevBtn;
   float scaleX = 1;  // Of the whole panel.
   float shiftX = 0;
   float thumbScaleX = 1;  // Once a panel has slid in or been turned forward.

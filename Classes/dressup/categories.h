@@ -34,8 +34,8 @@ inline constexpr std::array<Category, catalogue::kCategoryCount> kCategories{{
 
 inline constexpr catalogue::PanelStyle kPanelStyle{
     .background = {"DrewssPanel.png", {944, 383}},
-    .nextArrow = {"dressnext_Btn.png", {975, 58}},
-    .previousArrow = {"dressPrv_Btn.png", {975, 702}},
+    .PannelNextBtn = {"dressnext_Btn.png", {975, 58}},
+    .PannelPrevBtn = {"dressPrv_Btn.png", {975, 702}},
 };
 
 }  // namespace game::dressup

@@ -15,87 +15,85 @@ constexpr Point EyeBallHome{628.8f, 660.7f};
 constexpr float kGazeFactor = 0.0075f;
 
 // A part reads: its flag, its items' pictures, its picture without an item, its place and z-order.
-constexpr PartDesign kLens{
+constexpr PartDesign kLensPart{
     &EyeBallFlag, {"DressEyeLanceUse_%d.png", 2}, "DressEyeLanceUse_1.png", kShown, EyeBallHome};
+constexpr PartDesign kShadowPart{&EyeShadowFlag,
+                                 {"DressEyeShadowUse_%d.png", 2},
+                                 "DressEyeShadowUse_1.png",
+                                 kHidden,
+                                 {629, 668}};
+constexpr PartDesign kBrowPart{
+    &EyeBrowFlag, {"DressEyeBrowUse_%d.png", 2}, "Dress_Eyebro_D.png", kShown, {629, 675}};
+constexpr PartDesign kLashPart{
+    &EyeLashFlag, {"DressEyeLashUse_%d.png", 0}, "eye_lash_(D).png", kShown, {629, 655}};
+constexpr PartDesign kLipPart{
+    &LipFlag, {"DressLipsUse_%d.png", 1}, "Dressup_Lips.png", kShown, {628, 634}};
+constexpr PartDesign kBlushPart{
+    &BlushFlag, {"DressBlushUse_%d.png", 1}, "DressBlushUse_1.png", kHidden, {630, 635}};
 
-constexpr std::array<PartDesign, 5> kMakeUpParts{{
-    {&EyeShadowFlag,
-     {"DressEyeShadowUse_%d.png", 2},
-     "DressEyeShadowUse_1.png",
-     kHidden,
-     {629, 668}},
-    {&EyeBrowFlag, {"DressEyeBrowUse_%d.png", 2}, "Dress_Eyebro_D.png", kShown, {629, 675}},
-    {&EyeLashFlag, {"DressEyeLashUse_%d.png", 0}, "eye_lash_(D).png", kShown, {629, 655}},
-    {&LipFlag, {"DressLipsUse_%d.png", 1}, "Dressup_Lips.png", kShown, {628, 634}},
-    {&BlushFlag, {"DressBlushUse_%d.png", 1}, "DressBlushUse_1.png", kHidden, {630, 635}},
-}};
-
-struct OutfitPart {
-  DressCategory category;
-  PartDesign design;
-};
-
-// Of two parts with one z-order, the later is in front.
-constexpr std::array<OutfitPart, catalogue::kCategoryCount> kOutfit{{
-    {kDress,
-     {&DressFlag, {"DressDressUse_%d.png", 1}, "DressDressUse_0.png", kShown, {613, 361}, 3}},
-    {kHair, {&HairFlag, {"DressHairUse_%d.png", 0}, "DressHairUse_D.png", kShown, {628, 625}, 5}},
-    {kEarrings,
-     {&EaringFlag,
-      {"DressEaringUse_%d.png", 1},
-      "DressEaringUse_1.png",
-      kHidden,
-      {629.3f, 633.5f},
-      6}},
-    {kShoes, {&ShoesFlag, {"DressShoesUse_%d.png", 1}, "DressShoesUse_0.png", kShown, {627, 83}}},
-    {kNecklace,
-     {&NecklessFlag,
-      {"DressNeckleshUse_%d.png", 1},
-      "DressNeckleshUse_1.png",
-      kHidden,
-      {632, 586},
-      4}},
-    {kBracelet,
-     {&BracletFlag, {"DressBraslateUse_%d.png", 1}, "DressBraslateUse_1.png", kHidden, {728, 441}}},
-    {kPurse, {&PurshFlag, {"DressPurshUse_%d.png", 1}, "DressPurshUse_1.png", kHidden, {519, 445}}},
-    {kCrown,
-     {&CrownFlag, {"DressCrounUse_%d.png", 1}, "DressCrounUse_1.png", kHidden, {632, 722}, 5}},
-}};
+constexpr PartDesign kDressPart{
+    &DressFlag, {"DressDressUse_%d.png", 1}, "DressDressUse_0.png", kShown, {613, 361}, 3};
+constexpr PartDesign kHairPart{
+    &HairFlag, {"DressHairUse_%d.png", 0}, "DressHairUse_D.png", kShown, {628, 625}, 5};
+constexpr PartDesign kEarringPart{&EaringFlag,
+                                  {"DressEaringUse_%d.png", 1},
+                                  "DressEaringUse_1.png",
+                                  kHidden,
+                                  {629.3f, 633.5f},
+                                  6};
+constexpr PartDesign kShoesPart{
+    &ShoesFlag, {"DressShoesUse_%d.png", 1}, "DressShoesUse_0.png", kShown, {627, 83}};
+constexpr PartDesign kNecklacePart{&NecklessFlag,
+                                   {"DressNeckleshUse_%d.png", 1},
+                                   "DressNeckleshUse_1.png",
+                                   kHidden,
+                                   {632, 586},
+                                   4};
+constexpr PartDesign kBraceletPart{
+    &BracletFlag, {"DressBraslateUse_%d.png", 1}, "DressBraslateUse_1.png", kHidden, {728, 441}};
+constexpr PartDesign kPursePart{
+    &PurshFlag, {"DressPurshUse_%d.png", 1}, "DressPurshUse_1.png", kHidden, {519, 445}};
+constexpr PartDesign kCrownPart{
+    &CrownFlag, {"DressCrounUse_%d.png", 1}, "DressCrounUse_1.png", kHidden, {632, 722}, 5};
 
 }  // namespace
 
-Doll::Doll() {
+Doll::Doll()
+    : CharacterShadowSprite(createSprite(*this, "character_shadow.png", {625, 81})),
+      WhitePartSprite(createSprite(*this, "DressWhitPart.png", {629, 659})),
+      EyeBallSprite(WornPart::addTo(*this, kLensPart)),
+      BodySprite(createSprite(*this, "Dress_Body.png", {590, 352})),
+      FaceSprite(createSprite(*this, "Dress_Face.png", {628, 664})),
+      EyeShadowSprite(WornPart::addTo(*this, kShadowPart)),
+      EyeBrowSprite(WornPart::addTo(*this, kBrowPart)),
+      EyeLashSprite(WornPart::addTo(*this, kLashPart)),
+      LipSprite(WornPart::addTo(*this, kLipPart)),
+      BlushSprite(WornPart::addTo(*this, kBlushPart)),
+      DressSprite(WornPart::addTo(*this, kDressPart)),
+      HairSprite(WornPart::addTo(*this, kHairPart)),
+      EaringSprite(WornPart::addTo(*this, kEarringPart)),
+      ShoesSprite(WornPart::addTo(*this, kShoesPart)),
+      NecklessSprite(WornPart::addTo(*this, kNecklacePart)),
+      BracletSprite(WornPart::addTo(*this, kBraceletPart)),
+      PurshSprite(WornPart::addTo(*this, kPursePart)),
+      CrownSprite(WornPart::addTo(*this, kCrownPart)) {
   setScaleX(kWideScreenScaleX);
-  addFigure();
-  addMakeUp();
-  addOutfit();
-}
-
-void Doll::addFigure() {
-  createSprite(*this, "character_shadow.png", {625, 81}).setScale(0.4f);
-  createSprite(*this, "DressWhitPart.png", {629, 659});
-  EyeBallSprite = &WornPart::addTo(*this, kLens);
-  createSprite(*this, "Dress_Body.png", {590, 352});
-  createSprite(*this, "Dress_Face.png", {628, 664});
-}
-
-void Doll::addMakeUp() {
+  CharacterShadowSprite.setScale(0.4f);
+  BracletSprite.setFlippedX(true);
   logInfo("Eye Brow == %d", EyeBrowFlag);
   logInfo("Eye Lash Flag %d", EyeLashFlag);
-  for (const PartDesign& design : kMakeUpParts) WornPart::addTo(*this, design);
 }
 
-void Doll::addOutfit() {
-  for (const auto& [category, design] : kOutfit) {
-    parts_.at(category - kHair) = &WornPart::addTo(*this, design);
-  }
-  part(kBracelet).setFlippedX(true);
+WornPart& Doll::part(DressCategory category) {
+  const std::array byCategory{&HairSprite,  &DressSprite, &EaringSprite, &NecklessSprite,
+                              &PurshSprite, &ShoesSprite, &CrownSprite,  &BracletSprite};
+  return *byCategory.at(category - kHair);
 }
 
 void Doll::DoEyeRotation(Point finger) {
-  EyeBallSprite->setPosition(EyeBallHome + (worldToLocal(finger) - EyeBallHome) * kGazeFactor);
+  EyeBallSprite.setPosition(EyeBallHome + (worldToLocal(finger) - EyeBallHome) * kGazeFactor);
 }
 
-void Doll::StopEyeRotation() { EyeBallSprite->setPosition(EyeBallHome); }
+void Doll::StopEyeRotation() { EyeBallSprite.setPosition(EyeBallHome); }
 
 }  // namespace game::dressup

@@ -11,18 +11,30 @@ class Doll : public Layer {
  public:
   Doll();
 
-  catalogue::WornPart& part(DressCategory category) { return *parts_.at(category - kHair); }
+  catalogue::WornPart& part(DressCategory category);
 
   void DoEyeRotation(Point finger);
   void StopEyeRotation();
 
- private:
-  void addFigure();
-  void addMakeUp();
-  void addOutfit();
-
-  Sprite* EyeBallSprite = nullptr;
-  std::array<catalogue::WornPart*, catalogue::kCategoryCount> parts_{};
+  // Of two parts with one z-order, the later is in front.
+  Sprite& CharacterShadowSprite;
+  Sprite& WhitePartSprite;
+  catalogue::WornPart& EyeBallSprite;
+  Sprite& BodySprite;
+  Sprite& FaceSprite;
+  catalogue::WornPart& EyeShadowSprite;
+  catalogue::WornPart& EyeBrowSprite;
+  catalogue::WornPart& EyeLashSprite;
+  catalogue::WornPart& LipSprite;
+  catalogue::WornPart& BlushSprite;
+  catalogue::WornPart& DressSprite;
+  catalogue::WornPart& HairSprite;
+  catalogue::WornPart& EaringSprite;
+  catalogue::WornPart& ShoesSprite;
+  catalogue::WornPart& NecklessSprite;
+  catalogue::WornPart& BracletSprite;
+  catalogue::WornPart& PurshSprite;
+  catalogue::WornPart& CrownSprite;
 };
 
 }  // namespace game::dressup

@@ -15,8 +15,8 @@ enum ZOrder { kDoneButtonZ = 10, kParticleZ = 100 };
 // The category list at the left edge shows four buttons at a time.
 constexpr catalogue::PictureSeries kButtonPictures{"DressButton_%d.png", 1};
 constexpr std::array<Point, 4> kButtonPlaces{{{73, 600}, {73, 460}, {73, 320}, {73, 180}}};
-constexpr catalogue::Placement kListNextArrow{"dressnext_Btn.png", {75, 79}};
-constexpr catalogue::Placement kListPreviousArrow{"dressPrv_Btn.png", {75, 698}};
+constexpr catalogue::Placement CategoryNextBtn{"dressnext_Btn.png", {75, 79}};
+constexpr catalogue::Placement CategoryPrevBtn{"dressPrv_Btn.png", {75, 698}};
 
 constexpr std::string_view kPraiseTimer = "randum_Appreciation";
 // Two times in nine she says nothing.
@@ -36,7 +36,7 @@ DressupView::DressupView()
     : CatalogueScene("Glimmerwick : DressUp", kDressUp, kParticleZ),
       DressBackground(createSprite(*this, "dress_Background.png", kDesignCentre)),
       CharacterLayer(add<Doll>()),
-      CategoryBtn(*this, kListNextArrow, kListPreviousArrow, 0, kButtonPlaces.size()) {
+      CategoryBtn(*this, CategoryNextBtn, CategoryPrevBtn, 0, kButtonPlaces.size()) {
   addCategoryButtons();
   CreateSidePannel();
   Menu_NExtbtn();
@@ -114,7 +114,8 @@ void DressupView::turnCategoryListAt(Point finger) {
   CategoryBtn.arrow(*turn).run(pulse(0.2f, 0.9f));
   CategoryBtn.turn(*turn, scaleTo(0.2f, 0), scaleTo(0.2f, 1));
   SettouchEnableWithDuration(catalogue::kTapLockSeconds);
-  if (*turn == Turn::kForward) logInfo("counteris%d", CategoryBtn.page());
+  const int counter = CategoryBtn.page();
+  if (counter == 1) logInfo("counteris%d", counter);
 }
 
 void DressupView::chooseCategoryAt(Point finger) {

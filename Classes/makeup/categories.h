@@ -57,8 +57,8 @@ inline constexpr std::array<Category, catalogue::kCategoryCount> kCategories{{
 
 inline constexpr catalogue::PanelStyle kPanelStyle{
     .background = {"MakeupSidePanel.png", {943, 464}},
-    .nextArrow = {"SideDownBtn.png", {945, 204}},
-    .previousArrow = {"SideUpBtn.png", {944, 710}},
+    .PannelNextBtn = {"SideDownBtn.png", {945, 204}},
+    .PannelPrevBtn = {"SideUpBtn.png", {944, 710}},
     .scaleX = 0.8f,
     .shiftX = 105,
     .thumbScaleX = 0.9f,

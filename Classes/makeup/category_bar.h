@@ -10,7 +10,7 @@ class CategoryBar : public engine::Layer {
   CategoryBar();
 
   // True if an arrow took the touch. The bar shares the scene's space.
-  bool turnPageAt(engine::Point finger);
+  bool turnPageAt(engine::Point BottomTouch);
 
   engine::Sprite& BottomPannelBg;
   catalogue::Pager CategoryBtn;

@@ -2,8 +2,6 @@
 // share the general ones.
 #pragma once
 
-#include <bitset>
-
 #include "Classes/makeup/categories.h"
 
 namespace game::makeup {
@@ -16,7 +14,11 @@ class Praise {
   void PlayVocal();
 
  private:
-  std::bitset<catalogue::kCategoryCount> owed_;
+  // Each is set while its category is owed one of its own lines.
+  bool EyeLashPraise = false;
+  bool LipPraise = false;
+  bool EaringPraise = false;
+  bool EyeShadowPraise = false;
   SoundId PraiseVoiceId = kNoSound;
 };
 

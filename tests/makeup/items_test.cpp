@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/frame/globals.h"
+#include "Classes/frame/particle_setup.h"
 #include "tests/support/play_catalogue.h"
 
 namespace testing_support {
@@ -155,6 +156,29 @@ TEST_F(MakeUpItems, BlushWaitsForItsBurstAndAnotherTakesOverAtOnce) {
   tapSprite("MakeThumbBlus3.png");
   EXPECT_TRUE(shows("MakeUseBlus3.png"));
   EXPECT_FALSE(isAnimated(*this, "MakeThumbBlus2.png"));
+}
+
+TEST_F(MakeUpItems, InputRestsAfterATapAndHairSparklesOnTopOfHerHead) {
+  tapSprite("MakeThumbHair2.png");
+  wait(0.4);
+  tapSprite("MakeThumbHair1.png");
+  EXPECT_EQ(game::HairFlag, 2);
+  const std::vector<engine::Node*> bursts = layer<game::ParticleSetup>().children();
+  ASSERT_EQ(bursts.size(), 1U);
+  EXPECT_EQ(bursts[0]->position(), (Point{510, 617}));
+}
+
+TEST_F(MakeUpItems, AGeneralPraiseCutsTheOneBeforeItShort) {
+  chooseMakeUpCategory(*this, 5);
+  tapItem(*this, "MakeThumbLips2.png");
+  wait(0.4);
+  const replay::Event first = events().back();
+  ASSERT_THAT(kGeneral, Contains(first.fields.at(1)));
+  tapItem(*this, "MakeThumbLips3.png");
+  wait(0.4);
+  EXPECT_TRUE(std::ranges::any_of(events(), [&](const replay::Event& event) {
+    return event.kind == "stop" && event.fields[0] == first.fields[0];
+  }));
 }
 
 TEST_F(MakeUpItems, TwoQuickTapsShareOnePraise) {
