@@ -6,12 +6,9 @@
 #include "Classes/frame/google_analytics.h"
 #include "Classes/frame/helpers.h"
 #include "Classes/frame/particle_setup.h"
-#include "Classes/frame/title.h"
 
 namespace game {
 namespace {
-
-constexpr float kTitleScale = 0.5f;
 
 struct Door {
   Activity activity;
@@ -35,7 +32,7 @@ constexpr std::array kHitOrder{kHairSalon, kHairStyling, kSpa, kMakeUp, kDressUp
 
 std::unique_ptr<Scene> createChooserScene() { return LevelScreen::createScene(); }
 
-LevelScreen::LevelScreen() : particles_(ParticleSetup::addTo(*this, 5000)) {
+LevelScreen::LevelScreen() : particles_(ParticleSetup::addTo(*this, 5000)), front_(*this) {
   GoogleAnalytics::sendScreen("Glimmerwick : Level Screen");
   hidePromotion();
   isMainScreen = false;
@@ -43,17 +40,11 @@ LevelScreen::LevelScreen() : particles_(ParticleSetup::addTo(*this, 5000)) {
 
   SettouchEnableWithDuration(1);
   after("Start_Vocal", 1, Start_Vocal);
-  addScenery();
+  addButtons();
   armBackKeyAfter(1);
 }
 
-void LevelScreen::addScenery() {
-  createSprite(*this, "Level_Background.png", kDesignCentre);
-  createSprite(*this, "shadow.png", {533, 55});
-  createSprite(*this, "Level_building.png", {529, 384});
-  createSprite(*this, "Leveltree.png", {512, static_cast<float>(31 - I5_Height)});
-  title_ = &addTitle(*this, {537, 661}, 0);
-  title_->setScale(kTitleScale);
+void LevelScreen::addButtons() {
   for (const Door& door : kDoors) buttons_.push_back(&addButton(door.picture, door.position));
   createSprite(*this, "shining.png", {516, 473});
   homeButton_ = &addButton("Setting_home.png", {71, 621});
@@ -66,10 +57,7 @@ Sprite& LevelScreen::addButton(std::string_view file, Point position) {
 }
 
 Layer::Claim LevelScreen::onTouchBegan(Point finger) {
-  if (title_->box().contains(finger) && !title_->isBusy()) {
-    sayTitle();
-    title_->run(titleFlourish(kTitleScale));
-  }
+  front_.touch(finger);
   for (const Activity activity : kHitOrder) {
     if (buttonOf(activity).box().contains(finger)) pressActivity(activity);
   }

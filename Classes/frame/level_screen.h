@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Classes/frame/chooser_front.h"
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/globals.h"
 
@@ -17,7 +18,7 @@ class LevelScreen : public GameScene {
   void onTouchEnded(Point finger) override { logTouchPoint(finger); }
 
  private:
-  void addScenery();
+  void addButtons();
   Sprite& addButton(std::string_view file, Point position);
   Sprite& buttonOf(Activity activity) { return *buttons_[activity - kHairSalon]; }
 
@@ -30,7 +31,7 @@ class LevelScreen : public GameScene {
   static void Navigate();
 
   ParticleSetup& particles_;
-  Sprite* title_ = nullptr;
+  ChooserFront front_;
   Sprite* homeButton_ = nullptr;
   std::vector<Sprite*> buttons_;
 };
