@@ -25,7 +25,7 @@ struct StyleRow {
   std::size_t first;
   std::size_t last;
   float rotation;
-  float length;
+  StrandLength length;
   HairStrandType type;
 };
 

@@ -66,7 +66,7 @@ bool Strand::isUnder(Point point) const {
   return Rect{0, 0, size().width, size().height}.contains(worldToLocal(point));
 }
 
-float Strand::cutRatio(Point point) const {
+StrandLength Strand::cutRatio(Point point) const {
   return std::trunc(distance(root(), point)) / size().height;
 }
 

@@ -7,13 +7,15 @@
 namespace game::salon {
 
 enum class HairStrandType { kStraight = 1, kCurl, kSoftCurl };
+// As a fraction of a strand's picture.
+using StrandLength = float;
 
 class Strand : public engine::Sprite {
  public:
   // Front strands are drawn over the face, back strands behind it.
   enum class Side { kFront, kBack };
 
-  static constexpr float kFullLength = 1;
+  static constexpr StrandLength kFullLength = 1;
 
   Strand(Side side, engine::Point dictionaryRoot);
 
@@ -28,10 +30,10 @@ class Strand : public engine::Sprite {
   // Neither shaved off nor a stub: what most tools need to get a grip.
   bool canBeStyled() const { return isVisible() && !isStub(); }
 
-  float length() const { return scaleY(); }
-  void setLength(float length) { setScaleY(length); }
+  StrandLength length() const { return scaleY(); }
+  void setLength(StrandLength length) { setScaleY(length); }
   // The length at which the strand would end at `point`.
-  float cutRatio(engine::Point point) const;
+  StrandLength cutRatio(engine::Point point) const;
   // Too short to be cut any shorter.
   bool isShort() const;
   bool isStub() const;

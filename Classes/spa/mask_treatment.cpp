@@ -15,7 +15,8 @@ bool firstTime(bool& happened) { return !std::exchange(happened, true); }
 
 }  // namespace
 
-MaskTreatment::MaskTreatment(Room& room, const MaskRecipe& recipe, Sprite& overlay, Sprite& dirt)
+MaskTreatment::MaskTreatment(Room& room, const MaskRecipe& recipe, MaskOverlay& overlay,
+                             Sprite& dirt)
     : Treatment(room, {recipe.brush, recipe.shower, recipe.towel}),
       recipe_(recipe),
       overlay_(overlay),

@@ -50,7 +50,7 @@ inline constexpr MaskRecipe kBlackheadMask{
 
 class MaskTreatment : public Treatment {
  public:
-  MaskTreatment(Room& room, const MaskRecipe& recipe, Sprite& overlay, Sprite& dirt);
+  MaskTreatment(Room& room, const MaskRecipe& recipe, MaskOverlay& overlay, Sprite& dirt);
 
   bool isDone() const override { return washed_ && towelled_; }
   void pickUp(SpaToolId tool, Point finger) override;
@@ -72,7 +72,7 @@ class MaskTreatment : public Treatment {
   void dryFace();
 
   const MaskRecipe& recipe_;
-  Sprite& overlay_;
+  MaskOverlay& overlay_;
   Sprite& dirt_;
   Coat coat_ = Coat::kNone;
   bool applied_ = false;

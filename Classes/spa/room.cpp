@@ -17,8 +17,8 @@ std::array<HintAnimation*, kBlemishCount> addHints(Node& scene) {
   return hints;
 }
 
-Sprite& addMaskOverlay(Node& scene, std::string_view file) {
-  Sprite& overlay = createSprite(scene, file, kMaskCentre, 12);
+MaskOverlay& addMaskOverlay(Node& scene, std::string_view file) {
+  MaskOverlay& overlay = createSprite(scene, file, kMaskCentre, 12);
   overlay.setScaleX(kWideScreenScaleX);
   overlay.setVisible(false);
   overlay.setOpacity(0);

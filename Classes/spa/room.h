@@ -21,6 +21,9 @@ inline constexpr Point kMaskCentre{516, 399};
 inline constexpr int kWorkingToolZ = 50;
 inline constexpr float kHintDelay = 0.1f;
 
+// A whole mask, hidden until its treatment shows it.
+using MaskOverlay = Sprite;
+
 // Members are in the order in which their nodes are drawn where z-orders are equal.
 struct Room {
   explicit Room(Node& sceneLayer);
@@ -45,10 +48,9 @@ struct Room {
   EraserCanvas canvas;
   Coverage coverage;
 
-  // Each `MaskOverlay` is a whole mask, hidden until its treatment shows it.
-  Sprite& mudOverlay;
-  Sprite& blackheadOverlay;
-  Sprite& sprayOverlay;
+  MaskOverlay& mudOverlay;
+  MaskOverlay& blackheadOverlay;
+  MaskOverlay& sprayOverlay;
 
   // Hit tests use these unseen boxes in place of the tools.
   Sprite& contactProbe;
