@@ -23,6 +23,7 @@ void RenderTarget::paint(const std::function<void(DrawList&)>& painter) {
   painter(list);
   if (!texture() || list.batches().empty()) return;
   renderer().drawToTarget(list, *texture());
+  drawCalls_ += list.batches().size();
   blank_ = false;
 }
 

@@ -18,6 +18,8 @@ class RenderTarget : public Sprite {
   void clear();
   // Draws, at once, whatever `painter` adds to the list, usually with `Node::drawTree`.
   void paint(const std::function<void(DrawList&)>& painter);
+  // What all the painting so far has cost.
+  std::size_t drawCalls() const { return drawCalls_; }
   // Writes a PNG without alpha. Gives the reason if that fails.
   [[nodiscard]] std::optional<std::string> savePng(const std::filesystem::path& path) const;
 
@@ -25,6 +27,7 @@ class RenderTarget : public Sprite {
   void draw(DrawList& list, const Transform& toWorld) override;
 
  private:
+  std::size_t drawCalls_ = 0;
   bool blank_ = true;  // A blank target is not worth a window's fill.
 };
 

@@ -27,8 +27,11 @@ TEST_F(SalonTools, ShampooFoamsOnceAMoveOnFrontHairOnly) {
   wait(0.5);
   EXPECT_EQ(spritesOf(kBubble).size(), 1u);
 
+  dab(along(kFrontRoot, 200));
   choose(kTowel);
-  EXPECT_TRUE(shows(kBubble));
+  dab(along(kFrontRoot, 20));
+  wait(0.5);
+  EXPECT_EQ(spritesOf(kBubble).size(), 1u) << "the towel takes only what it covers";
   turnSalonPage(*this, kSalonNextPage);
   EXPECT_FALSE(shows(kBubble));
 }

@@ -1,4 +1,6 @@
 // The two masks: brushing, washing and towelling.
+#include "Classes/spa/phase5.h"
+#include "engine/render_target.h"
 #include "tests/spa/spa_test.h"
 
 namespace testing_support::spa {
@@ -58,6 +60,19 @@ TEST_F(SpaTest, OneFastMoveLeavesAnUnbrokenBandAsWideAsTheStampsDiagonal) {
   }
 }
 
+TEST_F(SpaTest, AStrokeAcrossTheWholeScreenIsOneDrawCall) {
+  const engine::RenderTarget* canvas = nullptr;
+  for (const engine::Node* child : layer<game::Phase5>().children()) {
+    if (!canvas) canvas = dynamic_cast<const engine::RenderTarget*>(child);
+  }
+  ASSERT_NE(canvas, nullptr);
+  game().down(kMudBrush.icon);
+  game().move({0, 200});
+  const std::size_t before = canvas->drawCalls();
+  game().move({1024, 300});
+  EXPECT_EQ(canvas->drawCalls(), before + 1);
+}
+
 TEST_F(SpaTest, TheSnapshotCannotBeSeenWithOrWithoutABanner) {
   for (const float height : {1.0f, 0.9f}) {
     if (height < 1) game().banner("89");
@@ -108,7 +123,7 @@ TEST_F(SpaTest, APartialCoatWashesOffButLeavesTheDirt) {
 TEST_F(SpaTest, ARaisedShowerWetsABareFaceAndTheTowelMustReachEveryDrop) {
   use(kShower, {kNose});
   EXPECT_FALSE(shows(kDrop));
-  use(kShower, {{600, 520}});
+  use(kShower, {kRaisedShower});
   use(kTowel, {kLeftCheek});
   EXPECT_THAT(spritesOf(kDrop).size(), ::testing::AllOf(::testing::Gt(0u), ::testing::Lt(25u)));
   EXPECT_EQ(sparkles(), 0);

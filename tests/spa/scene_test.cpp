@@ -126,6 +126,17 @@ TEST_F(SpaTest, TheWholeTreatmentEndsInOneCelebration) {
   EXPECT_EQ(timesPlayed(kThanks), 1);
 }
 
+TEST_F(SpaOpening, NoStepCanBeLeftOut) {
+  for (int leftOut = 0; leftOut < std::ssize(wholeTreatment()); ++leftOut) {
+    std::vector<Step> steps = wholeTreatment();
+    steps.erase(steps.begin() + leftOut);
+    launch();
+    openActivity(kSpaButton);
+    play(*this, steps);
+    EXPECT_EQ(timesPlayed(kThanks), 0) << leftOut;
+  }
+}
+
 // She grabs whatever is on the page and scribbles over the face, knowing nothing of working ends.
 TEST_F(SpaTest, LooseScribblesFinishItToo) {
   const std::vector<std::vector<Tool>> pages{

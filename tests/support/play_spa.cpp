@@ -38,12 +38,6 @@ std::vector<Point> allOverTheFace(float rowHeight) {
   return path;
 }
 
-void giveMask(Player& player, const Tool& brush) {
-  use(player, brush, allOverTheFace(80));
-  use(player, kShower, {kNose}, 1.6);
-  use(player, kTowel, allOverTheFace(30));
-}
-
 void giveCucumbers(Player& player) {
   use(player, kLeftSlice, {kLeftEye});
   use(player, kRightSlice, {{kRightEye.x, 200}, kRightEye});
@@ -60,28 +54,41 @@ void giveNoseStrip(Player& player) {
   tapAndWait(player, kNose);
 }
 
+std::vector<Step> wholeTreatment() {
+  const auto with = [](Tool tool, const std::vector<Point>& path, double holdSeconds = 0) {
+    return [=](Player& player) { use(player, tool, path, holdSeconds); };
+  };
+  return {
+      {1, with(kMudBrush, allOverTheFace(80))},
+      {1, with(kShower, {kNose, kRaisedShower, kNose}, 1.6)},
+      {1, with(kTowel, allOverTheFace(30))},
+      {2, with(kBlackheadBrush, allOverTheFace(80))},
+      {2, with(kShower, {kNose, kRaisedShower, kNose}, 1.6)},
+      {2, with(kTowel, allOverTheFace(30))},
+      {3, giveCucumbers},
+      {4, with(kPimpleRemover, allOverTheFace(50))},
+      {4, with(kCottonBud, allOverTheFace(50))},
+      {4, giveEyePatches},
+      {5, with(kTweezers, {{400, 480}, {640, 480}})},
+      {5, with(kSteamer, {kNose}, 2.1)},
+      {5, giveNoseStrip},
+      {6, with(kSpray, allOverTheFace(80))},
+      {6, with(kGlowSponge, {kNose}, 2.1)},
+      {6, with(kShinerSponge, {kNose}, 2.1)},
+  };
+}
+
+void play(Player& player, const std::vector<Step>& steps) {
+  player.wait(0.5);  // The first icons pop up.
+  int page = 1;
+  for (const Step& step : steps) {
+    for (; page < step.page; ++page) tapAndWait(player, kNextPage);
+    step.give(player);
+  }
+}
+
 }  // namespace spa
 
-void playSpa(Player& player) {
-  using namespace spa;
-  player.wait(0.5);  // The first icons pop up.
-  giveMask(player, kMudBrush);
-  tapAndWait(player, kNextPage);
-  giveMask(player, kBlackheadBrush);
-  tapAndWait(player, kNextPage);
-  giveCucumbers(player);
-  tapAndWait(player, kNextPage);
-  use(player, kPimpleRemover, allOverTheFace(50));
-  use(player, kCottonBud, allOverTheFace(50));
-  giveEyePatches(player);
-  tapAndWait(player, kNextPage);
-  use(player, kTweezers, {{400, 480}, {640, 480}});
-  use(player, kSteamer, {kNose}, 2.1);
-  giveNoseStrip(player);
-  tapAndWait(player, kNextPage);
-  use(player, kSpray, allOverTheFace(80));
-  use(player, kGlowSponge, {kNose}, 2.1);
-  use(player, kShinerSponge, {kNose}, 2.1);
-}
+void playSpa(Player& player) { spa::play(player, spa::wholeTreatment()); }
 
 }  // namespace testing_support

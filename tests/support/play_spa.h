@@ -1,7 +1,7 @@
 // Plays the spa by touches alone. Each step ends when the scene takes input again.
 #pragma once
 
-#include <string_view>
+#include <functional>
 #include <vector>
 
 #include "tests/support/game_test.h"
@@ -42,6 +42,8 @@ inline constexpr Tool kShinerSponge{{890, 123}, {0, 60}};
 inline constexpr Point kLeftEye{445, 415};
 inline constexpr Point kRightEye{595, 415};
 inline constexpr Point kNose{520, 360};
+// From here a shower wets the face, with or without a mask on it.
+inline constexpr Point kRaisedShower{600, 520};
 
 void tapAndWait(Player& player, Point point);
 // Picks a tool up and takes its working end along `path`. The finger stays down, at the result.
@@ -51,10 +53,17 @@ void use(Player& player, const Tool& tool, const std::vector<Point>& path, doubl
 // To and fro over the whole face, from the chin up.
 std::vector<Point> allOverTheFace(float rowHeight);
 
-void giveMask(Player& player, const Tool& brush);
 void giveCucumbers(Player& player);
 void giveEyePatches(Player& player);
 void giveNoseStrip(Player& player);
+
+struct Step {
+  int page;
+  std::function<void(Player&)> give;
+};
+std::vector<Step> wholeTreatment();
+// From the first page of a fresh spa.
+void play(Player& player, const std::vector<Step>& steps);
 
 }  // namespace spa
 }  // namespace testing_support
