@@ -1,29 +1,77 @@
-"""The five activity buttons: shop windows that show what can be done inside."""
+"""The five activity buttons: shop windows that show the girl and the tools of each activity."""
 
+from art import girl
+from art.catalogue import crowns, dresses, eye_makeup, face_makeup, purses
 from art.kit import shapes
 from art.kit.assets import picture
-from art.kit.palette import LEMON, LILAC, MINT, ROSE, SKY, WHITE, darken, lighten
-from art.kit.scenery import rays
-from art.kit.svg import box, clip, line, path, radial, shadow
+from art.kit.palette import LEMON, LILAC, MINT, ROSE, SKY
+from art.kit.scenery import showcase
+from art.kit.svg import group, mirror, place, polar, shadow
+from art.scenes.makeup import cosmetics
+from art.scenes.salon import tools as salon_tools
+from art.scenes.spa import guest, skin
+from art.scenes.spa import tools as spa_tools
+from art.scenes.styling import braid
 
 SIZE = (212, 160)
 
 
-def _shop_window(display, colour):
-    frame, glass = box(-102, -77, 204, 150, 30), box(-94, -69, 188, 134, 23)
-    light = radial((0, WHITE), (0.5, lighten(colour, 0.45)), (1, colour), radius=0.7)
-    inside = path(glass, light) + rays(12, 130, opacity=0.3) + shadow(display, 0, 2, 2)
-    ring = shadow(path(frame, WHITE, darken(colour, 0.3), 2), 0, 2.5, 1.6, opacity=0.4)
-    return ring + clip(inside, glass) + line(glass, darken(colour, 0.22), 2)
+def _tool(drawing, x, y, scale, rotate=0):
+    return shadow(place(drawing, x, y, scale, rotate), 0, 2, 1.5, opacity=0.4)
+
+
+def _salon():
+    # Drawn small and enlarged, so that its outline still shows on so small a head.
+    rows = ((103, 1, 19), (82, 2, 23), (67, 1, 14))
+    puffs = [
+        (*polar(reach, i * 27), radius - abs(i) * 1.5)
+        for reach, count, radius in rows
+        for i in sorted(range(-count, count + 1), key=abs, reverse=True)
+    ]
+    lather = place(salon_tools.foam(puffs), scale=2.5)
+    bubbles = group(
+        shapes.bubble(*bubble) for bubble in ((22, -52, 9), (78, -50, 7), (-84, -50, 7))
+    )
+    head = place(girl.portrait("happy") + lather, -34, 18, 0.25)
+    return bubbles + head + _tool(salon_tools.scissors(), 57, 2, 0.52, 6)
+
+
+def _spa():
+    slices = mirror(place(spa_tools.cucumber(58), *girl.EYE))
+    face = girl.bald_head("happy", eyes_open=False) + skin.clay_mask() + slices
+    head = place(girl.spa_wrap() + face + guest.hairdo(), -32, 14, 0.275)
+    pot = spa_tools.pot(110, 70, LILAC, spa_tools.CLAY, shapes.heart)
+    blossom = shapes.leaf(58, -30, 36, rotate=120) + shapes.flower(58, -34, 23)
+    return head + blossom + _tool(pot, 58, 58, 0.55)
+
+
+def _styling():
+    head = place(girl.from_behind() + braid.finished(), -34, -22, 0.19)
+    return head + _tool(salon_tools.comb(), 44, 0, 0.52, 14) + shapes.bow(66, 38, 24)
+
+
+def _makeup():
+    lids = eye_makeup.eye_shadows()[2]
+    face = girl.eye_whites() + girl.irises() + girl.face() + lids + girl.lashes() + girl.brows()
+    hair = girl.own_hair().over(girl.BUST_SHAPE)
+    head = place(girl.bust() + face + face_makeup.lipsticks()[0] + hair, -40, 4, 0.275)
+    tools = _tool(cosmetics.shadow_palette(), 40, 62, 0.62, -6)
+    return head + tools + _tool(cosmetics.lipstick(), 66, 62, 0.8, 4)
+
+
+def _dress_up():
+    gown = place(dresses.ball_gown().front, -32, -131, 0.295)
+    crown = _tool(crowns.royal_crown(), 52, -28, 0.6, 10)
+    return _tool(gown, 0, 0, 1) + crown + _tool(purses.heart_bag(), 56, -4, 0.52)
 
 
 def assets():
     windows = {
-        "hair_salon Img": (shapes.bottle(0, 50, 60, 110, ROSE, kind="pump"), SKY),
-        "spa Img": (shapes.flower(0, 0, 50), MINT),
-        "hair_style Img": (shapes.bow(0, 0, 50), LEMON),
-        "makeup Img": (shapes.heart(0, 0, 50), LILAC),
-        "dressup Img": (shapes.star(0, 0, 50), ROSE),
+        "hair_salon Img": (_salon(), SKY),
+        "spa Img": (_spa(), MINT),
+        "hair_style Img": (_styling(), LEMON),
+        "makeup Img": (_makeup(), ROSE),
+        "dressup Img": (_dress_up(), LILAC),
     }
     for name, (display, colour) in windows.items():
-        yield picture(name, _shop_window(display, colour), SIZE)
+        yield picture(name, showcase(display, colour, *SIZE), SIZE)

@@ -161,8 +161,8 @@ def _flower_beds():
 
 
 def _shine():
-    glints = ((-210, -68, 17), (-186, -82, 8), (206, 66, 14), (0, 82, 12), (200, -70, 11))
-    return group(shapes.sparkle(MIDDLE + x, 295 + y, radius) for x, y, radius in glints)
+    glints = ((-238, -44, 15), (-246, -12, 8), (-240, 92, 11), (242, 66, 15), (238, -52, 9))
+    return group(shapes.sparkle(MIDDLE + x, 295 + y, radius, "#ffd95e") for x, y, radius in glints)
 
 
 def assets():

@@ -1,11 +1,12 @@
 """The girl of the main menu, who breathes, sways and blinks with a butterfly on her hand."""
 
 from art import girl
+from art.catalogue import dresses, shoes
 from art.girl import ON_DOLL, doll
 from art.kit import shapes
-from art.kit.palette import LILAC, PINK
+from art.kit.palette import LILAC
 from art.kit.scenery import butterfly
-from art.kit.svg import box, clip, game
+from art.kit.svg import box, clip, game, mirror
 from art.scenes.frame.menu import GIRL_FLOOR, GIRL_X
 from art.scenes.frame.puppet import Bone, Puppet, Slot, part
 
@@ -27,8 +28,8 @@ BONES = (
 
 
 def _slots():
-    hair, dress, waist = girl.own_hair(), doll.own_dress(PINK), doll.WAIST[1]
-    legs = doll.leg("left") + doll.leg("right") + doll.own_shoes()
+    hair, dress, waist = girl.own_hair(), doll.on_axis(dresses.ball_gown().front), doll.WAIST[1]
+    legs = doll.leg("left") + doll.leg("right") + doll.on_axis(mirror(shoes.ruby_slippers()))
     eyes = {
         "eyes_open": girl.lashes(),
         "eyes_half": girl.half_closed_eyes(),
@@ -42,7 +43,7 @@ def _slots():
 
     return (
         part("nape", "head", ON_DOLL(hair.nape)),
-        part("legs", "legs", clip(legs, box(0, waist + 90, 1024, 400))),
+        part("legs", "legs", clip(legs, box(0, doll.KNEES[0][1], 1024, 400))),
         part("left_arm", "left_arm", doll.arm("left")),
         part("right_arm", "right_arm", doll.arm("right")),
         # The two halves of the dress overlap at the waist, so that no gap opens between them.
@@ -77,7 +78,7 @@ def _idle():
         "duration": DURATION,
         "bones": {
             "legs": {"rotation": _swing(-0.9, 0.9, 2)},
-            "skirt": {"rotation": _swing(2, -2, 2), "scaleX": _swing(1, 1.015, 4)},
+            "skirt": {"rotation": _swing(1.4, -1.4, 2), "scaleX": _swing(1, 1.015, 4)},
             "chest": {
                 "rotation": _swing(0.8, -0.8, 2),
                 "scaleX": _swing(1, 1.012, 3),

@@ -142,7 +142,9 @@ def _presents():
 
 def _room():
     pictures = furniture.portrait(190, scenery.butterfly(0, 194, 23, LILAC, -12))
-    pictures += furniture.portrait(340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE))
+    pictures += furniture.portrait(
+        340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE)
+    )
     shelves = furniture.shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
     return group(
         _wall(),
