@@ -1,5 +1,6 @@
 #include "Classes/styling/hair_selection.h"
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/google_analytics.h"
 #include "Classes/frame/helpers.h"
@@ -35,8 +36,7 @@ HairSelection::HairSelection() : ParticleObj(ParticleSetup::addTo(*this, 5000)),
     HairSelect.back()->setScale(0.85f);
   }
   createSprite(*this, "shining.png", {516, 473});
-  HomeButton = &createSprite(*this, "Setting_2_11.png", {56, 714});
-  HomeButton->setScaleX(0.9f);
+  HomeButton = &addHomeButton(*this, kHomeCorner, 0.9f);
   armBackKeyAfter(1);
 }
 
@@ -50,7 +50,7 @@ Layer::Claim HairSelection::onTouchBegan(Point finger) {
 }
 
 void HairSelection::pressHome() {
-  audio().playEffect("Tap Button.mp3");
+  TapButtonSound();
   HomeButton->run(pulse(0.2f, 0.9f));
   leaveFor(createChooserScene);
 }

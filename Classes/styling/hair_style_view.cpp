@@ -95,13 +95,13 @@ void HairStyleView::showFrame(int number) {
 // Going home lets a voice line finish; going on leaves in silence.
 void HairStyleView::exitSound(Exit exit) {
   if (exit == Exit::kNext) audio().stopAllEffects();
-  playTap();
+  TapButtonSound();
   if (exit == Exit::kNext) audio().stopAllEffects();
 }
 
 // Each of the four buttons clicks as it leaves.
 void HairStyleView::panelSound() {
-  for (int button = 0; button < 4; ++button) playTap();
+  for (int button = 0; button < 4; ++button) TapButtonSound();
 }
 
 }  // namespace game

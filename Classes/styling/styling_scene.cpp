@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Classes/frame/corner_buttons.h"
 #include "Classes/frame/google_analytics.h"
 #include "Classes/frame/helpers.h"
 #include "Classes/frame/particle_setup.h"
@@ -54,11 +55,6 @@ StrokePointList pointsOf(const auto& strokes) {
   return list;
 }
 
-Action cornerPulse(float shrinkSeconds) {
-  return forever(
-      sequence(scaleTo(shrinkSeconds, 0.75f, 0.9f), scaleTo(0.3f, kWideScreenScaleX, 1)));
-}
-
 }  // namespace
 
 StylingScene::StylingScene(const Hairstyle& style, ParticleSetup*& bursts)
@@ -97,7 +93,7 @@ Layer::Claim StylingScene::onTouchBegan(Point finger) {
   if (HomeButton->box().contains(finger) && !HomeButton->isBusy()) leaveBy(Exit::kHome);
 
   const Tool picked = tools.pickUp(finger);
-  if (picked != Tool::kNone) playTap();
+  if (picked != Tool::kNone) TapButtonSound();
   if (picked == Tool::kDecorations) {
     panelSound();
     tools.park();
@@ -137,9 +133,8 @@ void StylingScene::onTouchEnded(Point finger) {
 // --- Corner buttons
 
 void StylingScene::Menu_NExtbtn() {
-  HomeButton = &createSprite(*this, "Setting_2_11.png", {56, 714});
-  NextButton = &createSprite(*this, "Setting_next.png", {954, 730});
-  for (Sprite* button : {HomeButton, NextButton}) button->setScaleX(0.9f);
+  HomeButton = &addHomeButton(*this, kHomeCorner, 0.9f);
+  NextButton = &addNextButton(*this, {954, 730}, 0.9f);
 }
 
 void StylingScene::setCornerButtonsVisible(bool visible) {
@@ -148,7 +143,7 @@ void StylingScene::setCornerButtonsVisible(bool visible) {
 
 void StylingScene::leaveBy(Exit exit) {
   exitSound(exit);
-  (exit == Exit::kNext ? NextButton : HomeButton)->run(cornerPulse(0.2f));
+  (exit == Exit::kNext ? NextButton : HomeButton)->run(throb());
   leaveFor(exit == Exit::kNext ? createMakeUpScene : createChooserScene);
 }
 
@@ -243,17 +238,15 @@ void StylingScene::Phase_complete() {
   if (DecorationCount != kChoicesForFinale) return;
   DecorationCount = kFinaleOver;
   bursts_.ResetParticle(true, {}, 0.5f);
-  NextButton->run(cornerPulse(0.3f));
+  NextButton->run(throb(0.3f));
 }
 
 // --- Sounds
 
 void StylingScene::exitSound(Exit /*exit*/) {
   audio().stopAllEffects();
-  playTap();
+  TapButtonSound();
 }
-
-void StylingScene::playTap() { audio().playEffect("Tap Button.mp3"); }
 
 void StylingScene::Tap_Sound() { audio().playEffect("otherbutton.mp3"); }
 

@@ -79,7 +79,6 @@ class StylingScene : public GameScene {
   void putToolDown();
   void moveOnTo(Tool next);
 
-  static void playTap();
   static void randum_Appreciation();
 
   Sprite& Background;
