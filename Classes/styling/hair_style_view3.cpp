@@ -116,8 +116,10 @@ void HairStyleView3::gatherUp() {
 void HairStyleView3::swapCombForRoller() {
   putToolDown();
   tools.button(Tool::kComb).setTexture("HairButton5.png");
-  after("roller_call", 1, [this] { tools.sprite(Tool::kComb).setTexture("Roller.png"); });
+  after("roller_call", 1, [this] { roller_call(); });
 }
+
+void HairStyleView3::roller_call() { tools.sprite(Tool::kComb).setTexture("Roller.png"); }
 
 void HairStyleView3::setRollers(int count) {
   for (std::size_t i = 0; i < HairRoller.size(); ++i) {

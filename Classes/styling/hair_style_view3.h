@@ -19,6 +19,7 @@ class HairStyleView3 : public styling::StylingScene {
 
   void gatherUp();
   void swapCombForRoller();
+  void roller_call();
   void setRollers(int count);
   void takeRollersOut();
 

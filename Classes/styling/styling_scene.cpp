@@ -81,7 +81,7 @@ StylingScene::StylingScene(const Hairstyle& style, ParticleSetup*& bursts)
   showCombHint();
   Menu_NExtbtn();
 
-  after("Start_Vocal", 1, [] { audio().playEffect("LET'S MAKE THE STYLISH HAIR STYLE .mp3"); });
+  after("Start_Vocal", 1, Start_Vocal);
   everyFrame("Phase_complete", [this] { Phase_complete(); });
   armBackKeyAfter(1);
 }
@@ -168,7 +168,7 @@ void StylingScene::followRoundToolStroke(Point finger) {
   if (!follow(roundTool_, finger, kRoundToolReach)) return;
 
   logInfo("done");
-  const int count = roundTool_.count();
+  const int count = RoundToolCount();
   roundToolHints_[count - 1].hide();
   roundToolStep(count);
   if (count < std::ssize(roundToolHints_)) {
@@ -247,6 +247,8 @@ void StylingScene::exitSound(Exit /*exit*/) {
   audio().stopAllEffects();
   TapButtonSound();
 }
+
+void StylingScene::Start_Vocal() { audio().playEffect("LET'S MAKE THE STYLISH HAIR STYLE .mp3"); }
 
 void StylingScene::Tap_Sound() { audio().playEffect("otherbutton.mp3"); }
 

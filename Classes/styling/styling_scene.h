@@ -87,10 +87,12 @@ class StylingScene : public GameScene {
   ToolRack tools;
 
  private:
+  static void Start_Vocal();
   void Menu_NExtbtn();
   void setCornerButtonsVisible(bool visible);
   void leaveBy(Exit exit);
 
+  int RoundToolCount() const { return roundTool_.count(); }
   void followRoundToolStroke(Point finger);
   bool follow(StrokeRecognizer& strokes, Point finger, const Rect& reach);
   void showCombHint();

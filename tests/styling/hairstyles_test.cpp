@@ -12,6 +12,27 @@ struct Stage {
   std::string pieces;
 };
 
+// The round tool shows no new picture in the bow and the curls: it only moves the strands.
+TEST_F(Hairstyles, RoundToolSlidesTheStrandsAndThenFansThemOut) {
+  const auto strandAt = [this](const char* file) { return spriteOf(file).value().box.centre().x; };
+  const auto firstStrand = [&] { return strandAt("New_hair_img2_1.png"); };
+  const auto lastStrand = [&] { return strandAt("New_hair_img2_5.png"); };
+  for (const auto& [picture, right, left] :
+       {std::tuple{kBowPicture, 70, 40}, std::tuple{kCurlsPicture, 10, 10}}) {
+    open(picture, 4);
+    const float first = firstStrand();
+    const float last = lastStrand();
+    drawStrokes(*this, 1);
+    wait(0.5);
+    EXPECT_NEAR(firstStrand(), first + right, 0.01);
+    EXPECT_NEAR(lastStrand(), last - left, 0.01);
+    drawStrokes(*this, 1);
+    wait(1);
+    EXPECT_GT(firstStrand(), first + right + 10);
+    EXPECT_LT(lastStrand(), last - left - 10);
+  }
+}
+
 TEST_F(Hairstyles, BraidShowsAPictureForEveryStroke) {
   open(kBraidPicture);
   for (const char* frame : {"2", "3", "5", "6", "8", "9", "10", "11", "12", "13"}) {
