@@ -102,7 +102,9 @@ TEST_F(StartUpTest, BackgroundHoldsTheGameAndOnlyASecondForegroundTellsTheHost) 
   tap({538, 203});
   game().background();
   wait(3);
+  EXPECT_TRUE(game().isSoundPaused());
   game().foreground();
+  EXPECT_FALSE(game().isSoundPaused());
   EXPECT_EQ(timesPlayed("GLIMMERWICK.mp3"), 0);
   EXPECT_EQ(timesCalled("onGameResumed"), 0);
   game().foreground();

@@ -173,6 +173,8 @@ float Driver::musicVolume() const { return state_->audio.musicVolume(); }
 
 float Driver::effectsVolume() const { return state_->audio.effectsVolume(); }
 
+bool Driver::isSoundPaused() const { return state_->audio.isPaused(); }
+
 Picture Driver::picture() {
   const engine::platform::Surface frame = state_->capture();
   Picture picture{frame->w, frame->h, {}};

@@ -74,6 +74,7 @@ class Driver {
   std::vector<std::string> loops() const;
   float musicVolume() const;
   float effectsVolume() const;
+  bool isSoundPaused() const;
   Picture picture();
   // Saves the window as a PNG. If that fails, the reason is logged.
   bool shot(const std::filesystem::path& file);

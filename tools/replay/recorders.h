@@ -25,11 +25,12 @@ class AudioRecorder : public engine::Audio {
   void playMusic(std::string_view file) override;
   void stopMusic() override {}  // The trace has no line for this, nor for a pause.
   void setMusicVolume(float volume) override { musicVolume_ = volume; }
-  void setPaused(bool /*paused*/) override {}
+  void setPaused(bool paused) override { paused_ = paused; }
 
   std::vector<std::string> loops() const;
   float effectsVolume() const { return effectsVolume_; }
   float musicVolume() const { return musicVolume_; }
+  bool isPaused() const { return paused_; }
 
  private:
   void startEffect(engine::SoundId id, std::string_view file, bool loop) override;
@@ -42,6 +43,7 @@ class AudioRecorder : public engine::Audio {
   std::set<engine::SoundId> singlePlays_;
   float effectsVolume_ = 1;
   float musicVolume_ = 1;
+  bool paused_ = false;
 };
 
 class HostRecorder : public engine::Host {
