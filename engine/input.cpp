@@ -24,19 +24,19 @@ void Input::touchDown(Point point, int finger) {
   if (!isDelivering()) return;
   for (Layer* layer : layersFrontToBack(*scenes_.running())) {
     if (!layer->isRunning()) continue;
-    const Layer::Claim claim = layer->onTouchBegan(layer->worldToLocal(point));
+    const Layer::Claim claim = layer->onTouchesBegan(layer->worldToLocal(point));
     if (claim != Layer::Claim::kNone && layer->isRunning()) claimants_.push_back(layer);
     if (claim == Layer::Claim::kExclusive) break;
   }
 }
 
 void Input::touchMoved(Point point, int finger) {
-  if (touching_ && finger == finger_) deliver(&Layer::onTouchMoved, point);
+  if (touching_ && finger == finger_) deliver(&Layer::onTouchesMoved, point);
 }
 
 void Input::touchUp(Point point, int finger) {
   if (!touching_ || finger != finger_) return;
-  deliver(&Layer::onTouchEnded, point);
+  deliver(&Layer::onTouchesEnded, point);
   claimants_.clear();
   touching_ = false;
 }

@@ -17,15 +17,15 @@ void MenuItem::setSelected(bool selected) {
   setTexture(selected ? selectedPicture_ : normalPicture_);
 }
 
-Layer::Claim Menu::onTouchBegan(Point finger) {
+Layer::Claim Menu::onTouchesBegan(Point finger) {
   const MenuItem* item = enabled_ && isShown() ? itemAt(finger) : nullptr;
   select(item);
   return item ? Claim::kExclusive : Claim::kNone;
 }
 
-void Menu::onTouchMoved(Point finger) { select(itemAt(finger)); }
+void Menu::onTouchesMoved(Point finger) { select(itemAt(finger)); }
 
-void Menu::onTouchEnded(Point finger) {
+void Menu::onTouchesEnded(Point finger) {
   select(nullptr);
   if (MenuItem* item = itemAt(finger)) item->callback_(*item);
 }

@@ -34,9 +34,9 @@ class Menu : public Layer {
  public:
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchMoved(Point finger) override;
-  void onTouchEnded(Point finger) override;
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesMoved(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
  private:
   bool isShown() const;

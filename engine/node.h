@@ -157,9 +157,9 @@ class Layer : public Node {
     kShared,     // Its moves and its end are wanted; layers behind may have them too.
     kExclusive,  // Layers behind never hear of it.
   };
-  virtual Claim onTouchBegan(Point /*finger*/) { return Claim::kNone; }
-  virtual void onTouchMoved(Point /*finger*/) {}
-  virtual void onTouchEnded(Point /*finger*/) {}
+  virtual Claim onTouchesBegan(Point /*finger*/) { return Claim::kNone; }
+  virtual void onTouchesMoved(Point /*finger*/) {}
+  virtual void onTouchesEnded(Point /*finger*/) {}
   virtual void onBackKey() {}
   // The transition that brought this layer's scene in is over, and input has just come back on.
   virtual void onTransitionEnded() {}

@@ -72,7 +72,7 @@ void DressupView::randum_Appreciation() {
   if (line < std::ssize(kPraise)) audio().playEffect(kPraise.at(line));
 }
 
-Layer::Claim DressupView::onTouchBegan(Point finger) {
+Layer::Claim DressupView::onTouchesBegan(Point finger) {
   if (DoneButton->box().contains(finger)) showFinishedLook();
   if (HomeButton->box().contains(finger)) pressHome();
   turnCategoryListAt(finger);
@@ -81,14 +81,14 @@ Layer::Claim DressupView::onTouchBegan(Point finger) {
   return Claim::kShared;
 }
 
-void DressupView::onTouchMoved(Point finger) {
+void DressupView::onTouchesMoved(Point finger) {
   // Every panel's board has this box in its own layer, wherever that layer is.
   const Rect board = SidePannel.front()->PannelBg.box();
   if (!board.contains(finger)) CharacterLayer.DoEyeRotation(finger);
   logTouchPoint(finger);
 }
 
-void DressupView::onTouchEnded(Point finger) {
+void DressupView::onTouchesEnded(Point finger) {
   watchForFinale();
   CharacterLayer.StopEyeRotation();
   if (const auto item = pressThumbAt(finger)) {

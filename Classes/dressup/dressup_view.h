@@ -14,9 +14,9 @@ class DressupView : public catalogue::CatalogueScene {
   DressupView();
   static std::unique_ptr<Scene> createScene() { return sceneWith<DressupView>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchMoved(Point finger) override;
-  void onTouchEnded(Point finger) override;
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesMoved(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
   static void Tap_Sound();
 

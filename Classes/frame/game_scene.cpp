@@ -11,7 +11,7 @@ void fadeToScene(SceneFactory factory, float seconds) {
 }
 
 void GameScene::onBackKey() {
-  if (backKeyArmed_) onBack();
+  if (backKeyArmed_) onKeyReleased();
 }
 
 void GameScene::onTransitionEnded() {
@@ -39,7 +39,7 @@ void GameScene::armBackKeyAfter(float seconds) {
   after("EnabledKeyBack", seconds, [this] { EnabledKeyBack(); });
 }
 
-void GameScene::onBack() {
+void GameScene::onKeyReleased() {
   stopAllActions();
   audio().stopAllEffects();
   cancelAllTimers();

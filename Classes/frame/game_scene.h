@@ -38,7 +38,7 @@ std::unique_ptr<Scene> sceneWith() {
 // A screen builds itself in its constructor and overrides the touch handlers that it needs.
 class GameScene : public Layer {
  public:
-  Claim onTouchBegan(Point /*finger*/) override { return Claim::kShared; }
+  Claim onTouchesBegan(Point /*finger*/) override { return Claim::kShared; }
   void onBackKey() final;
   void onTransitionEnded() final;
 
@@ -53,7 +53,7 @@ class GameScene : public Layer {
   void EnabledKeyBack() { backKeyArmed_ = true; }
   void armBackKeyAfter(float seconds);
   // What the armed back key does. Activities fall silent and return to the chooser.
-  virtual void onBack();
+  virtual void onKeyReleased();
 
   // Input off, then the round fade.
   void leaveFor(SceneFactory factory, float seconds = kActivityFadeSeconds);

@@ -56,7 +56,7 @@ Sprite& LevelScreen::addButton(std::string_view file, Point position) {
   return button;
 }
 
-Layer::Claim LevelScreen::onTouchBegan(Point finger) {
+Layer::Claim LevelScreen::onTouchesBegan(Point finger) {
   front_.touch(finger);
   for (const Activity activity : kHitOrder) {
     if (buttonOf(activity).box().contains(finger)) pressActivity(activity);

@@ -14,8 +14,8 @@ class LevelScreen : public GameScene {
   LevelScreen();
   static std::unique_ptr<Scene> createScene() { return sceneWith<LevelScreen>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchEnded(Point finger) override { logTouchPoint(finger); }
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesEnded(Point finger) override { logTouchPoint(finger); }
 
  private:
   void addButtons();
@@ -24,7 +24,7 @@ class LevelScreen : public GameScene {
 
   void pressActivity(Activity activity);
   void pressHome();
-  void onBack() override { leaveFor(createMainMenuScene); }
+  void onKeyReleased() override { leaveFor(createMainMenuScene); }
 
   static void Tap_Sound();
   static void Start_Vocal();

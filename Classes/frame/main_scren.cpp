@@ -63,7 +63,7 @@ void MainScren::showControls(bool shown) {
   settings_.setVisible(shown);
 }
 
-Layer::Claim MainScren::onTouchBegan(Point finger) {
+Layer::Claim MainScren::onTouchesBegan(Point finger) {
   if (!isShare) {
     if (playButton_->box().contains(finger) && playButton_->scaleX() == 1) pressPlay();
     if (title_->box().contains(finger) && !background_->isBusy()) pressTitle();
@@ -85,7 +85,7 @@ void MainScren::pressTitle() {
   title_->run(forever(titleFlourish(1)));
 }
 
-void MainScren::onBack() {
+void MainScren::onKeyReleased() {
   if (backKeyBusy_) return;
   backKeyBusy_ = true;
   after("ResetKeyback", 0.5f, [this] { ResetKeyback(); });

@@ -12,8 +12,8 @@ class MainScren : public GameScene {
   MainScren();
   static std::unique_ptr<Scene> createScene() { return sceneWith<MainScren>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchEnded(Point finger) override { logTouchPoint(finger); }
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesEnded(Point finger) override { logTouchPoint(finger); }
 
   // Keep the controls out of a screenshot.
   void hideOnShare() { showControls(false); }
@@ -27,7 +27,7 @@ class MainScren : public GameScene {
 
   void pressPlay();
   void pressTitle();
-  void onBack() override;
+  void onKeyReleased() override;
 
   static void Start_Vocal();
   static void LoadORV();

@@ -14,7 +14,7 @@ SplashActivity::SplashActivity() {
   playButton_ = &createSprite(*this, "play_portrait.png", {538, 203});
 }
 
-void SplashActivity::onTouchEnded(Point finger) {
+void SplashActivity::onTouchesEnded(Point finger) {
   if (!playButton_->box().contains(finger)) return;
   Touch_Disable();
   TapSound();

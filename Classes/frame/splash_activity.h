@@ -10,7 +10,7 @@ class SplashActivity : public GameScene {
   SplashActivity();
   static std::unique_ptr<Scene> createScene() { return sceneWith<SplashActivity>(); }
 
-  void onTouchEnded(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
  private:
   Sprite* playButton_;

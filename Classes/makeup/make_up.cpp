@@ -57,7 +57,7 @@ void MakeUp::Start_Vocal() {
   audio().playEffect("I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3");
 }
 
-Layer::Claim MakeUp::onTouchBegan(Point finger) {
+Layer::Claim MakeUp::onTouchesBegan(Point finger) {
   if (NextButton->box().contains(finger)) pressNext();
   if (HomeButton->box().contains(finger) && !HomeButton->isBusy()) pressHome();
   if (BottomLayer->turnPageAt(finger)) {
@@ -69,12 +69,12 @@ Layer::Claim MakeUp::onTouchBegan(Point finger) {
   return Claim::kShared;
 }
 
-void MakeUp::onTouchMoved(Point finger) {
+void MakeUp::onTouchesMoved(Point finger) {
   logTouchPoint(finger);
   if (finger.x <= kGazeLimitX) FaceLayer->Eye_Rotate(finger);
 }
 
-void MakeUp::onTouchEnded(Point finger) {
+void MakeUp::onTouchesEnded(Point finger) {
   FaceLayer->StopEyeRotation();
   logInfo("Vec2(%0.0f*POSX,%0.0f*POSY)", finger.x, finger.y);
   watchForFinale();

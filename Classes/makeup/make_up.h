@@ -18,9 +18,9 @@ class MakeUp : public catalogue::CatalogueScene {
   MakeUp();
   static std::unique_ptr<Scene> createScene() { return sceneWith<MakeUp>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchMoved(Point finger) override;
-  void onTouchEnded(Point finger) override;
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesMoved(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
   static void Tap_Sound() { TapButtonSound(); }
   // Hides or shows the buttons, arrows and thumbnails, and leaves the boards that they lie on.

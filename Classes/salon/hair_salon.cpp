@@ -90,7 +90,7 @@ void HairSalon::leaveBy(Sprite& button, SceneFactory destination) {
   leaveFor(destination);
 }
 
-Layer::Claim HairSalon::onTouchBegan(Point finger) {
+Layer::Claim HairSalon::onTouchesBegan(Point finger) {
   TouchBeganPoint = LastMovePoint = finger;
   if (NextButton.box().contains(finger)) {
     parent()->cancelAllTimers();
@@ -111,7 +111,7 @@ Layer::Claim HairSalon::onTouchBegan(Point finger) {
   return Claim::kShared;
 }
 
-void HairSalon::onTouchMoved(Point finger) {
+void HairSalon::onTouchesMoved(Point finger) {
   if (distance(LastMovePoint, finger) < kShortestMove) return;
   LastMovePoint = finger;
   if (IsLeaving) return;
@@ -165,7 +165,7 @@ void HairSalon::soundTool(ActiveTool tool, Point finger) {
   }
 }
 
-void HairSalon::onTouchEnded(Point finger) {
+void HairSalon::onTouchesEnded(Point finger) {
   face_.relax();
   sounds_.stopLoop();
   ShowBtn();

@@ -20,9 +20,9 @@ class HairSalon : public GameScene {
   HairSalon();
   static std::unique_ptr<Scene> createScene() { return sceneWith<HairSalon>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchMoved(Point finger) override;
-  void onTouchEnded(Point finger) override;
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesMoved(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
   const salon::Hair& hair() const { return hair_; }
 

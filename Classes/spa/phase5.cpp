@@ -60,7 +60,7 @@ void Phase5::addTreatments() {
 
 // --- Touches.
 
-Layer::Claim Phase5::onTouchBegan(Point finger) {
+Layer::Claim Phase5::onTouchesBegan(Point finger) {
   pressCornerButtons(finger);
   if (const int step = room_.panel.pageStepAt(finger)) turnPage(step);
   if (const SpaToolId tool = room_.panel.toolAt(finger); tool != kNoTool) {
@@ -71,7 +71,7 @@ Layer::Claim Phase5::onTouchBegan(Point finger) {
   return Claim::kShared;
 }
 
-void Phase5::onTouchMoved(Point finger) {
+void Phase5::onTouchesMoved(Point finger) {
   const SpaToolId tool = room_.hand.currentTool();
   logInfo("number is %d", tool);
   if (tool == kNoTool) return;
@@ -79,7 +79,7 @@ void Phase5::onTouchMoved(Point finger) {
   treatmentOf_[tool]->move(tool, finger);
 }
 
-void Phase5::onTouchEnded(Point finger) {
+void Phase5::onTouchesEnded(Point finger) {
   Touch_Method(0.5f);  // As long as a tool takes to get back to the panel.
   room_.face.EyeOpen();
   ShowBtn();

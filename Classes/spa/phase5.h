@@ -15,9 +15,9 @@ class Phase5 : public GameScene {
   Phase5();
   static std::unique_ptr<Scene> createScene() { return sceneWith<Phase5>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchMoved(Point finger) override;
-  void onTouchEnded(Point finger) override;
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesMoved(Point finger) override;
+  void onTouchesEnded(Point finger) override;
 
   // Input off for `seconds` from now, whenever it was due to come back.
   void Touch_Method(float seconds);

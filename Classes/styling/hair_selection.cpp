@@ -40,7 +40,7 @@ HairSelection::HairSelection() : ParticleObj(ParticleSetup::addTo(*this, 5000)),
   armBackKeyAfter(1);
 }
 
-Layer::Claim HairSelection::onTouchBegan(Point finger) {
+Layer::Claim HairSelection::onTouchesBegan(Point finger) {
   if (HomeButton->box().contains(finger) && !HomeButton->isBusy()) pressHome();
   front_.touch(finger);
   for (std::size_t i = 0; i < HairSelect.size(); ++i) {

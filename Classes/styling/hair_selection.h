@@ -14,8 +14,8 @@ class HairSelection : public GameScene {
   HairSelection();
   static std::unique_ptr<Scene> createScene() { return sceneWith<HairSelection>(); }
 
-  Claim onTouchBegan(Point finger) override;
-  void onTouchEnded(Point finger) override { logTouchPoint(finger); }
+  Claim onTouchesBegan(Point finger) override;
+  void onTouchesEnded(Point finger) override { logTouchPoint(finger); }
 
  private:
   void pressHome();

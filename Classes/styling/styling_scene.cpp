@@ -88,7 +88,7 @@ StylingScene::StylingScene(const Hairstyle& style, ParticleSetup*& bursts)
 
 // --- Touches
 
-Layer::Claim StylingScene::onTouchBegan(Point finger) {
+Layer::Claim StylingScene::onTouchesBegan(Point finger) {
   if (NextButton->box().contains(finger)) leaveBy(Exit::kNext);
   if (HomeButton->box().contains(finger) && !HomeButton->isBusy()) leaveBy(Exit::kHome);
 
@@ -103,7 +103,7 @@ Layer::Claim StylingScene::onTouchBegan(Point finger) {
   return Claim::kShared;
 }
 
-void StylingScene::onTouchMoved(Point finger) {
+void StylingScene::onTouchesMoved(Point finger) {
   if (!tools.isDragging()) return;
   setCornerButtonsVisible(false);
   if (tools.inHand() == Tool::kPin) {
@@ -121,7 +121,7 @@ void StylingScene::onTouchMoved(Point finger) {
   }
 }
 
-void StylingScene::onTouchEnded(Point finger) {
+void StylingScene::onTouchesEnded(Point finger) {
   if (tools.isDragging()) {
     if (tools.inHand() == Tool::kPin) dropPin();
     tools.hint(tools.inHand()).setVisible(true);

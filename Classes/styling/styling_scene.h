@@ -49,9 +49,9 @@ struct Hairstyle {
 
 class StylingScene : public GameScene {
  public:
-  Claim onTouchBegan(Point finger) final;
-  void onTouchMoved(Point finger) final;
-  void onTouchEnded(Point finger) final;
+  Claim onTouchesBegan(Point finger) final;
+  void onTouchesMoved(Point finger) final;
+  void onTouchesEnded(Point finger) final;
 
   static void Tap_Sound();
 

@@ -31,7 +31,7 @@ void RemoveLoadingScreen(engine::Node& parent);
 // A layer that keeps every touch from the layers behind it.
 class ModalLayer : public engine::Layer {
  public:
-  Claim onTouchBegan(engine::Point /*finger*/) override { return Claim::kExclusive; }
+  Claim onTouchesBegan(engine::Point /*finger*/) override { return Claim::kExclusive; }
 };
 
 }  // namespace game

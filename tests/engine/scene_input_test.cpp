@@ -14,12 +14,12 @@ class Diarist : public Scene {
   explicit Diarist(std::string& diary, Claim claim = Claim::kShared)
       : diary_(diary), claim_(claim) {}
 
-  Claim onTouchBegan(Point finger) override {
+  Claim onTouchesBegan(Point finger) override {
     note("down", finger);
     return claim_;
   }
-  void onTouchMoved(Point finger) override { note("move", finger); }
-  void onTouchEnded(Point finger) override { note("up", finger); }
+  void onTouchesMoved(Point finger) override { note("move", finger); }
+  void onTouchesEnded(Point finger) override { note("up", finger); }
   void onBackKey() override { diary_ += "back "; }
   void onEnter() override { diary_ += "enter "; }
   void onExit() override { diary_ += "exit "; }

@@ -14,12 +14,12 @@ using testing::ElementsAre;
 
 class Listener : public Layer {
  public:
-  Claim onTouchBegan(Point finger) override {
+  Claim onTouchesBegan(Point finger) override {
     note("down", finger);
     return Claim::kShared;
   }
-  void onTouchMoved(Point finger) override { note("move", finger); }
-  void onTouchEnded(Point finger) override { note("up", finger); }
+  void onTouchesMoved(Point finger) override { note("move", finger); }
+  void onTouchesEnded(Point finger) override { note("up", finger); }
   void onBackKey() override { logInfo("back"); }
 
  private:
