@@ -40,9 +40,13 @@ AssetFolder::AssetFolder(fs::path root) : root_(root.empty() ? shippedAssets() :
   }
 }
 
-Stream AssetFolder::open(std::string_view file) const {
+fs::path AssetFolder::pathOf(std::string_view file) const {
   const auto found = paths_.find(file);
-  return Stream(found == paths_.end() ? nullptr : SDL_RWFromFile(found->second.c_str(), "rb"));
+  return found == paths_.end() ? "" : found->second;
+}
+
+Stream AssetFolder::open(std::string_view file) const {
+  return Stream(has(file) ? SDL_RWFromFile(pathOf(file).c_str(), "rb") : nullptr);
 }
 
 std::optional<std::string> AssetFolder::read(std::string_view file) const {

@@ -20,7 +20,8 @@ class AssetFolder {
 
   const std::filesystem::path& root() const { return root_; }
   bool has(std::string_view file) const { return paths_.contains(file); }
-  Stream open(std::string_view file) const;  // Null if it cannot be read.
+  std::filesystem::path pathOf(std::string_view file) const;  // Empty if there is no such file.
+  Stream open(std::string_view file) const;                   // Null if it cannot be read.
   std::optional<std::string> read(std::string_view file) const;
 
  private:

@@ -34,6 +34,10 @@ void hushSystemLibraries() {
 
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   DrawList list;
+  engine.draw(list);
+  renderer.present(list);
+  logInfo("The first picture is shown");
+
   TickClock clock(TickClock::Clock::now());
   SDL_Event event;
   while (!events.wantsToQuit() && !engine.scenes.hasEnded()) {

@@ -69,11 +69,9 @@ void Mixer::stopAllEffects() {
   channels_.fill({});
 }
 
-// NOLINTBEGIN(readability-convert-member-functions-to-static): they need the device open.
 void Mixer::setEffectsVolume(float volume) { Mix_Volume(kEveryChannel, toMixerVolume(volume)); }
 
 void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(toMixerVolume(volume)); }
-// NOLINTEND(readability-convert-member-functions-to-static)
 
 void Mixer::setPaused(bool paused) {
   paused_ = paused;

@@ -30,19 +30,6 @@ constexpr SDL_BlendFactor toSdl(BlendFactor factor) {
   return SDL_BLENDFACTOR_ONE;
 }
 
-SDL_BlendMode toSdl(Blend blend) {
-  const SDL_BlendFactor source = toSdl(blend.source);
-  const SDL_BlendFactor destination = toSdl(blend.destination);
-  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
-                                    destination, SDL_BLENDOPERATION_ADD);
-}
-
-bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
-  return std::all_of(vertices.begin(), vertices.end(), [](const DrawList::Vertex& vertex) {
-    return vertex.color.back() == SDL_ALPHA_OPAQUE;
-  });
-}
-
 // Sends drawing into a target for as long as it exists.
 class TargetBinding {
  public:
@@ -60,6 +47,25 @@ class TargetBinding {
 };
 
 }  // namespace
+
+SDL_BlendMode toSdl(Blend blend) {
+  const SDL_BlendFactor source = toSdl(blend.source);
+  const SDL_BlendFactor destination = toSdl(blend.destination);
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
+                                    destination, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_FPoint toPixels(Point point, PixelSize surface) {
+  const Size size = surface.inUnits();
+  return {point.x / kDesignSize.width * size.width,
+          (1 - point.y / kDesignSize.height) * size.height};
+}
+
+bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
+  return std::all_of(vertices.begin(), vertices.end(), [](const DrawList::Vertex& vertex) {
+    return vertex.color.back() == SDL_ALPHA_OPAQUE;
+  });
+}
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
     : window_(window), assets_(assets) {
@@ -161,12 +167,9 @@ void SdlRenderer::drawFrame(const DrawList& list, PixelSize size) {
 }
 
 void SdlRenderer::draw(const DrawList& list, PixelSize size) {
-  const float across = static_cast<float>(size.width) / kDesignSize.width;
-  const float down = static_cast<float>(size.height) / kDesignSize.height;
   positions_.clear();
   for (const DrawList::Vertex& vertex : list.vertices()) {
-    positions_.push_back(
-        {vertex.position.x * across, (kDesignSize.height - vertex.position.y) * down});
+    positions_.push_back(toPixels(vertex.position, size));
   }
   for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
 }

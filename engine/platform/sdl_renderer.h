@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/backend.h"
@@ -12,6 +13,11 @@
 #include "engine/platform/workers.h"
 
 namespace engine::platform {
+
+SDL_BlendMode toSdl(Blend blend);
+// Where a point of the design falls on a surface of that size, counted from its top left.
+SDL_FPoint toPixels(Point point, PixelSize surface);
+bool isUnfaded(std::span<const DrawList::Vertex> vertices);
 
 class SdlRenderer : public Renderer {
  public:

@@ -1,10 +1,12 @@
 // The real mixer, on SDL's dummy sound device.
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <span>
 
 #include "engine/platform/sdl_audio.h"
-#include "tests/platform/blank_stage.h"
+#include "tests/support/stage_test.h"
 
 namespace testing_support {
 namespace {
@@ -81,15 +83,12 @@ TEST_F(MixerTest, ALoopHasNoGapAtItsSeam) {
   EXPECT_GT(peakOf(samples.last(kFiveMilliseconds)), peakOf(samples) / 10);
 }
 
-using AudioTest = BlankStage;
+using AudioTest = StageTest;
 
 TEST_F(AudioTest, BadSoundsAreNamedOnceAndTheRestPlay) {
-  writeFile(asset("noise.mp3"), "This is not a sound.");
-  writeFile(asset("empty.mp3"), "");
-  writeFile(asset(kHum), AssetFolder({}).read(kHum).value());
-  open();
+  launchStage({{"noise.mp3", "This is not a sound."}, {"empty.mp3", ""}});
   useDummyDevice();
-  const AssetFolder assets(asset(""));
+  const AssetFolder assets(assetFolder());
   engine::platform::SdlAudio audio(assets);
   audio.playEffect("noise.mp3");
   audio.playEffect("noise.mp3");

@@ -1,8 +1,10 @@
 // What the main loop is made of: SDL's events becoming input, and time becoming ticks.
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/event_router.h"
 #include "engine/platform/tick_clock.h"
-#include "tests/platform/blank_stage.h"
+#include "tests/support/stage_test.h"
 
 namespace testing_support {
 namespace {
@@ -43,14 +45,19 @@ SDL_Event window(Uint8 change) {
   return {.window = {SDL_WINDOWEVENT, 0, 0, change, 0, 0, 0, 0, 0}};
 }
 
-class EventRouterTest : public BlankStage {
+class EventRouterTest : public StageTest {
  protected:
   // What the game hears of these events in a window of 512 by 256.
   std::vector<std::string> heardOf(std::initializer_list<SDL_Event> sent) {
-    open().add<Listener>();
+    launchStage();
+    stage().add<Listener>();
     const platform::Window window({.title = "", .size = {512, 256}}, {});
     platform::EventRouter router(Engine::current(), window);
-    for (const SDL_Event& event : sent) router.route(event);
+    for (const SDL_Event& event : sent) {
+      const bool wasPaused = scenes().isPaused();
+      router.route(event);
+      if (scenes().isPaused() != wasPaused) logInfo(wasPaused ? "foreground" : "background");
+    }
     std::vector<std::string> heard;
     for (const replay::Event& line : events()) heard.push_back(line.fields.front());
     return heard;

@@ -1,9 +1,13 @@
 // Pixels, through the real OpenGL renderer.
 
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 
+#include <array>
+
+#include "engine/platform/png.h"
 #include "engine/render_target.h"
-#include "tests/platform/blank_stage.h"
+#include "tests/support/stage_test.h"
 
 namespace testing_support {
 namespace {
@@ -35,13 +39,44 @@ void paintInto(RenderTarget& target, Node& node) {
   target.paint([&](DrawList& list) { node.drawTree(list); });
 }
 
-using RendererTest = BlankStage;
+using Rgba = std::array<Uint8, 4>;
+
+class RendererTest : public StageTest {
+ protected:
+  void SetUp() override { paint("white.png", {255, 255, 255, 255}); }
+
+  std::filesystem::path scratch(const std::string& file) const { return scratch_.path() / file; }
+
+  void paint(const std::string& file, platform::PixelSize size,
+             const std::function<Rgba(int column, int row)>& colorAt) {
+    const platform::Surface picture(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, SDL_PIXELFORMAT_RGBA32));
+    auto* pixel = static_cast<Rgba*>(picture->pixels);
+    for (int row = 0; row < size.height; ++row) {
+      for (int column = 0; column < size.width; ++column) *pixel++ = colorAt(column, row);
+    }
+    ASSERT_EQ(platform::writePng(*picture, scratch(file)), std::nullopt);
+    files_.emplace_back(file, readFile(scratch(file)));
+  }
+  // A square of 100 design units.
+  void paint(const std::string& file, Rgba color) {
+    paint(file, {200, 200}, [color](int, int) { return color; });
+  }
+
+  Layer& open(replay::Options options = {.width = 512, .height = 256}) {
+    launchStage(files_, std::move(options));
+    return stage();
+  }
+
+  replay::TemporaryFolder scratch_;
+  std::vector<std::pair<std::string, std::string>> files_;
+};
 
 TEST_F(RendererTest, PicturesStandUprightWhereTheyArePutInAnyWindow) {
   paint("quarters.png", {400, 400}, [](int column, int row) {
     return Rgba{Uint8(column < 200 ? 255 : 0), Uint8(row < 200 ? 255 : 0), 0, 255};
   });
-  Scene& scene = open();
+  Layer& scene = open();
   place(scene, "quarters.png", {200, 600});
   place(scene, "quarters.png", {800, 200}).setRotation(90);
 
@@ -58,7 +93,7 @@ TEST_F(RendererTest, PicturesStandUprightWhereTheyArePutInAnyWindow) {
 }
 
 TEST_F(RendererTest, HigherAndLaterSpritesCoverTheOthers) {
-  Scene& scene = open();
+  Layer& scene = open();
   place(scene, "white.png", {100, 100}, kRed).setZOrder(1);
   Sprite& green = place(scene, "white.png", {160, 100}, kGreen);
   place(scene, "white.png", {220, 100}, kBlue);
@@ -87,7 +122,7 @@ TEST_F(RendererTest, TintOpacityAndBlendMixAsTheyShould) {
       {"orange.png", kWhite, 255, kAdditiveBlend, {200, 100, 240}},
       {"veil.png", kWhite, 255, kAdditiveBlend, {100, 50, 220}},
   };
-  Scene& scene = open();
+  Layer& scene = open();
   for (const auto& [file, tint, opacity, blend, overBlue] : cases) {
     place(scene, "white.png", kDesignCentre, {0, 0, 200});
     Sprite& sprite = place(scene, file, kDesignCentre, tint);
@@ -107,7 +142,7 @@ TEST_F(RendererTest, EnlargedEdgesAreSmoothAndHaveNoFringe) {
 
 TEST_F(RendererTest, NeighboursWithOnePictureAreOneDrawCall) {
   paint("other.png", {0, 0, 255, 255});
-  Scene& scene = open({.width = 512, .height = 256, .draw = true});
+  Layer& scene = open({.width = 512, .height = 256, .draw = true});
   // More corners than a 16-bit index can count.
   for (int i = 0; i < 17000; ++i) place(scene, "white.png", {100, 100}, kRed).setScale(0.05F);
   place(scene, "other.png", {100, 100}).setVisible(false);
@@ -125,7 +160,7 @@ TEST_F(RendererTest, NeighboursWithOnePictureAreOneDrawCall) {
 }
 
 TEST_F(RendererTest, ATargetKeepsWhatIsDrawnIntoItUntilItIsCleared) {
-  Scene& scene = open();
+  Layer& scene = open();
   place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
   auto& target = scene.add<RenderTarget>();
   Node props;
@@ -148,7 +183,7 @@ TEST_F(RendererTest, ATargetKeepsWhatIsDrawnIntoItUntilItIsCleared) {
 }
 
 TEST_F(RendererTest, TheEraserBlendUncoversWhatIsBehindATarget) {
-  Scene& scene = open();
+  Layer& scene = open();
   place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
   auto& canvas = scene.add<RenderTarget>();
   Node props;
@@ -165,18 +200,18 @@ TEST_F(RendererTest, TheEraserBlendUncoversWhatIsBehindATarget) {
 }
 
 TEST_F(RendererTest, ATargetIsSavedUprightWithoutAlphaOrTheReasonIsGiven) {
-  Scene& scene = open();
+  Layer& scene = open();
   RenderTarget target(1);
   paintInto(target, place(scene, "white.png", {50, 718}, kRed));
-  ASSERT_EQ(target.savePng(asset("saved.png")), std::nullopt);
+  ASSERT_EQ(target.savePng(scratch("saved.png")), std::nullopt);
 
-  const platform::Surface saved(IMG_Load(asset("saved.png").c_str()));
+  const platform::Surface saved(IMG_Load(scratch("saved.png").c_str()));
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::pair(saved->w, saved->h), std::pair(1024, 768));
   ASSERT_EQ(saved->format->format, SDL_PIXELFORMAT_RGB24);
   EXPECT_EQ(*static_cast<const Color*>(saved->pixels), kRed);
 
-  EXPECT_THAT(target.savePng(asset("absent/saved.png")), Optional(HasSubstr("absent/saved.png")));
+  EXPECT_THAT(target.savePng(scratch("absent/saved.png")), Optional(HasSubstr("absent/saved.png")));
   EXPECT_THAT(target.savePng("/dev/full"), Optional(HasSubstr("No space")));
 }
 
@@ -199,13 +234,13 @@ TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
 }
 
 TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
-  const std::string good = readFile(asset("white.png"));
-  writeFile(asset("empty.png"), "");
-  writeFile(asset("text.png"), "This is not a picture of anything at all.");
-  writeFile(asset("huge.png"),
-            std::string(good).replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff"));
-  writeFile(asset("cut short.png"), good.substr(0, 60));
-  Scene& scene = open({.width = 512, .height = 256, .draw = true});
+  const std::string good = readFile(scratch("white.png"));
+  files_.emplace_back("empty.png", "");
+  files_.emplace_back("text.png", "This is not a picture of anything at all.");
+  files_.emplace_back("huge.png",
+                      std::string(good).replace(16, 8, "\x7f\xff\xff\xff\x7f\xff\xff\xff"));
+  files_.emplace_back("cut short.png", good.substr(0, 60));
+  Layer& scene = open({.width = 512, .height = 256, .draw = true});
   place(scene, "white.png", kDesignCentre, kGreen);
   for (const char* file :
        {"absent.png", "../white.png", "empty.png", "text.png", "huge.png", "cut short.png"}) {
@@ -219,7 +254,7 @@ TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
 }
 
 TEST_F(RendererTest, ARunThatDrawsNothingNeedsNoWindow) {
-  Scene& scene = open();
+  Layer& scene = open();
   place(scene, "white.png", kDesignCentre);
   scene.add<RenderTarget>();
   wait(0.1);

@@ -38,11 +38,11 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool eventually(const std::function<bool()>& condition) {
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause) {
   const auto deadline = std::chrono::steady_clock::now() + 120s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(pause);
   }
   return true;
 }
@@ -85,7 +85,7 @@ Process::~Process() {
 }
 
 bool Process::prints(std::string_view text) const {
-  return eventually([&] { return (output() + errors()).find(text) != std::string::npos; });
+  return eventually([&] { return (output() + errors()).find(text) != std::string::npos; }, 1ms);
 }
 
 void Process::send(std::string_view input) const {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,7 +21,8 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::string> linesOf(const std::string& text);
 
 // Asks until the answer is yes, and gives up only after far longer than the busiest machine needs.
-[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+[[nodiscard]] bool eventually(const std::function<bool()>& condition,
+                              std::chrono::milliseconds pause = std::chrono::milliseconds(20));
 
 // It is killed if it is still running when this object goes.
 class Process {
@@ -35,7 +37,7 @@ class Process {
   const std::filesystem::path& folder() const { return folder_.path(); }
   std::string output() const { return readFile(folder() / "output"); }
   std::string errors() const { return readFile(folder() / "errors"); }
-  // Waits for `text` to appear in either.
+  // Waits for `text` to appear in either, and notices within a millisecond or so.
   [[nodiscard]] bool prints(std::string_view text) const;
 
   void send(std::string_view input) const;

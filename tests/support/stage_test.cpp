@@ -40,9 +40,9 @@ std::string plist(std::string_view entries) {
   return "<plist><dict>" + std::string(entries) + "</dict></plist>";
 }
 
-void StageTest::launchStage(const std::vector<std::pair<std::string, std::string>>& files) {
+void StageTest::launchStage(const std::vector<std::pair<std::string, std::string>>& files,
+                            replay::Options options) {
   static EmptyApplication application;
-  replay::Options options;
   options.application = &application;
   if (!files.empty()) {
     options.assets = assets_.emplace().path();

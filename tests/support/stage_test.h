@@ -27,7 +27,11 @@ class StageTest : public GameTest {
  protected:
   void SetUp() override { launchStage(); }
   // Starts again, with these files beside the game's assets.
-  void launchStage(const std::vector<std::pair<std::string, std::string>>& files = {});
+  void launchStage(const std::vector<std::pair<std::string, std::string>>& files = {},
+                   replay::Options options = {});
+
+  // Where those files are.
+  const std::filesystem::path& assetFolder() const { return assets_.value().path(); }
 
   engine::Layer& stage() { return *engine::scenes().running(); }
   // A node of that size, anchored at its centre.

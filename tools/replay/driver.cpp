@@ -70,7 +70,7 @@ struct Driver::State {
     engine.tick();
     engine.draw(drawList);
     stats.steps.add(stopwatch.milliseconds());
-    if (options.draw) {
+    if (options.draw && frameCount % options.drawEvery == 0) {
       renderer.present(drawList);
       renderer.finish();
     }
@@ -150,7 +150,6 @@ void Driver::background() { state_->engine.enterBackground(); }
 
 void Driver::foreground() { state_->engine.enterForeground(); }
 
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static): it needs the game running.
 void Driver::banner(const std::string& text) { game::ScaleMyView(text); }
 
 void Driver::resize(int width, int height) { state_->window.resize({width, height}); }

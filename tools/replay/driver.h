@@ -39,6 +39,7 @@ struct Options {
   std::filesystem::path assets = {};  // Found beside the program when empty.
   std::filesystem::path data = {};    // A fresh temporary folder when empty.
   bool draw = false;                  // Render every frame.
+  int drawEvery = 1;                  // With `draw`, render only one frame in so many.
   std::string language = "en";
   std::function<void(const Event&)> onEvent = nullptr;
   engine::Application* application = nullptr;  // Launched instead of the game, for engine tests.

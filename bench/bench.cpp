@@ -1,0 +1,275 @@
+// glimmerwick-bench: the game's speed and memory at 1280x800, each figure beside the most that it
+// may be. Speeds are ratios within one run, so they say more about the game than about the machine.
+// They still need a machine that is doing nothing else.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "bench/recording.h"
+#include "engine/platform/tick_clock.h"
+#include "tests/support/play_catalogue.h"
+#include "tests/support/play_salon.h"
+#include "tests/support/play_spa.h"
+#include "tests/support/play_styling.h"
+#include "tests/support/process.h"
+
+namespace bench {
+namespace {
+
+using namespace testing_support;
+using engine::platform::TickClock;
+using replay::Timings;
+
+struct Figure {
+  const char* name;
+  double value;
+  double limit = std::numeric_limits<double>::infinity();
+};
+
+void report(benchmark::State& state, std::initializer_list<Figure> figures) {
+  std::string label;
+  for (const auto& [name, value, limit] : figures) {
+    state.counters[name] = value;
+    if (!std::isfinite(limit)) continue;
+    label += engine::format("[%s %s %g] ", name, value <= limit ? "within" : "MISSES", limit);
+  }
+  state.SetLabel(label);
+}
+
+void launchDrawn(Player& player, int drawEvery = 1) {
+  player.launch(
+      {.width = kWindow.width, .height = kWindow.height, .draw = true, .drawEvery = drawEvery});
+}
+
+// --- Memory
+
+struct Activity {
+  Point door;
+  void (*play)(Player&);
+};
+
+constexpr Activity kChain[] = {
+    {kSalonButton, playSalon},
+    {kSpaButton, playSpa},
+    {kStylingButton, [](Player& player) { playStyling(player); }},
+    {kMakeUpButton, playMakeUp},
+    {kDressUpButton, playDressUp},
+};
+
+double peakResidentMebibytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes / 1024;
+}
+
+// Gives the memory that is resident back at the chooser.
+double playRound(Player& player) {
+  for (const Activity& activity : kChain) {
+    player.openActivity(activity.door);
+    activity.play(player);
+    player.forgetEvents();
+  }
+  player.openChooser();
+  return player.game().stats().rssMb;
+}
+
+// It comes first, because the peak is that of the whole process.
+void memory(benchmark::State& state) {
+  Player player;
+  launchDrawn(player, 10);  // Enough for every picture to be drawn, at a tenth of the wait.
+  std::vector<double> resident;
+  for ([[maybe_unused]] auto round : state) resident.push_back(playRound(player));
+
+  // The first rounds compile shaders and fill caches.
+  const double settled = resident[resident.size() / 10];
+  report(state, {{"peak_mib", peakResidentMebibytes(), 300},
+                 {"settled_mib", settled},
+                 {"last/settled", resident.back() / settled, 1.02}});
+}
+BENCHMARK(memory)->Iterations(50)->UseRealTime()->Unit(benchmark::kSecond);
+
+// --- Launch
+
+double millisecondsUntil(const std::vector<std::string>& command, std::string_view line) {
+  const replay::Stopwatch stopwatch;
+  const Process program(command);
+  if (!program.prints(line)) throw std::runtime_error(program.errors());
+  return stopwatch.milliseconds();
+}
+
+void launch(benchmark::State& state) {
+  Recording splash;
+  {
+    Player player;
+    player.launch();
+    player.game().frame();
+    splash.add(player.game().drawList());
+  }
+  Timings game;
+  Timings floor;
+  for ([[maybe_unused]] auto run : state) {
+    const double took = millisecondsUntil(
+        {"SDL_VIDEODRIVER=offscreen", buildFolder() / "bin/glimmerwick", "--verbose"},
+        "first picture");
+    state.SetIterationTime(took / 1000);
+    game.add(took);
+    floor.add(millisecondsUntil(splash.floorCommand(), "shown"));
+  }
+  report(state,
+         {{"floor_ms", floor.median()}, {"launch/floor", game.median() / floor.median(), 1.3}});
+}
+BENCHMARK(launch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- The heaviest moments
+
+// A finger that goes to and fro between two points, `stride` units in each frame.
+struct Sweep {
+  Point from;
+  Point to;
+  float stride;
+
+  Point at(int frame) const {
+    const float way = static_cast<float>(frame) * stride / distance(from, to);
+    return from + (to - from) * std::abs(std::remainder(way, 2.0F));
+  }
+};
+
+// Each of these leaves the finger down, and gives how it goes on.
+using Moment = Sweep (*)(Player&);
+
+constexpr Sweep kOverHair{{360, 560}, {680, 540}, 20};
+
+void takeSalonTool(Player& player, std::string_view tool) {
+  player.openActivity(kSalonButton);
+  player.wait(kSalonOpeningSeconds);
+  chooseSalonTool(player, tool);
+  player.game().down(kOverHair.from);
+}
+
+// Then the hand rubs above the hair, where it makes no more of them.
+Sweep fiveHundredBubbles(Player& player) {
+  takeSalonTool(player, "HV_Panel_ShampooBottle.png");
+  for (int frame = 0; player.spritesOf("HV_ShampooBubble.png").size() < 500; ++frame) {
+    if (frame == 5000) throw std::runtime_error("the shampoo does not foam");
+    player.game().move(kOverHair.at(frame) + Point{0, static_cast<float>(frame % 150 - 75)});
+  }
+  return {{200, 700}, {800, 700}, 20};
+}
+
+Sweep dryer(Player& player) {
+  takeSalonTool(player, "HV_Panel_Dryer.png");
+  return kOverHair;
+}
+
+Sweep fullWidthStrokes(Player& player) {
+  player.openActivity(kSpaButton);
+  player.wait(1);
+  spa::carry(player, spa::kMudBrush, {spa::kNose});
+  return {{12, 250}, {1012, 250}, 1000};
+}
+
+void addFloorTimings(Recording& recording, Timings& timings) {
+  Process floor(recording.floorCommand());
+  if (floor.exitStatus() != 0) throw std::runtime_error(floor.errors());
+  for (const std::string& line : linesOf(floor.output())) {
+    if (line != "shown") timings.add(std::stod(line));
+  }
+}
+
+// The game and the floor take turns, so that whatever else the machine does slows both.
+void heavy(benchmark::State& state, Moment moment) {
+  constexpr int kFramesInATurn = 100;
+  Player player;
+  launchDrawn(player);
+  const Sweep sweep = moment(player);
+  player.game().stats();
+
+  Timings floor;
+  int frame = 0;
+  while (state.KeepRunningBatch(kFramesInATurn)) {
+    Recording recording;
+    for (int i = 0; i < kFramesInATurn; ++i) {
+      player.game().move(sweep.at(++frame));
+      recording.add(player.game().drawList());
+    }
+    addFloorTimings(recording, floor);
+  }
+  const replay::Stats stats = player.game().stats();
+  const double drawn = stats.frames.median();
+  state.SetIterationTime(drawn / 1000 * frame);
+  report(state, {{"draw_calls", static_cast<double>(stats.drawCalls)},
+                 {"floor_ms", floor.median()},
+                 {"frame/floor", drawn / floor.median(), 1.15},
+                 {"own_p99_%", 100 * stats.steps.percentile(99) / drawn, 8}});
+}
+
+void inTurns(benchmark::internal::Benchmark* moment) {
+  moment->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(heavy, bubbles, fiveHundredBubbles)->Apply(inTurns);
+BENCHMARK_CAPTURE(heavy, dryer, dryer)->Apply(inTurns);
+BENCHMARK_CAPTURE(heavy, brush, fullWidthStrokes)->Apply(inTurns);
+
+// --- Scene switches
+
+// At the game's own pace, because pictures are decoded beside the frames.
+void waitInRealTime(Player& player, double seconds) {
+  const double end = player.game().time() + seconds;
+  for (TickClock clock(TickClock::Clock::now()); player.game().time() < end;) {
+    clock.takeTicks(TickClock::Clock::now());
+    player.game().frame();
+    std::this_thread::sleep_until(clock.nextTick());
+  }
+}
+
+constexpr Point kSplashButton{538, 203};
+constexpr Point kPlayButton{690, 260};
+
+// Taps its way from the splash, and times the switch that the last tap leads to. An ordinary frame
+// is one of the scene that it arrives in.
+void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
+  Timings ratios;
+  Timings ordinaryFrames;
+  for ([[maybe_unused]] auto run : state) {
+    Player player;
+    launchDrawn(player);
+    waitInRealTime(player, 1);
+    for (const Point tap : taps) {
+      player.game().stats();
+      player.tap(tap);
+      waitInRealTime(player, 2.5);
+    }
+    const double longest = player.game().stats().frames.longest();
+    waitInRealTime(player, 1);
+    const double ordinary = player.game().stats().frames.median();
+    state.SetIterationTime(longest / 1000);
+    ratios.add(longest / ordinary);
+    ordinaryFrames.add(ordinary);
+  }
+  report(state,
+         {{"ordinary_ms", ordinaryFrames.median()}, {"longest/ordinary", ratios.median(), 6}});
+}
+
+void thrice(benchmark::internal::Benchmark* taps) {
+  taps->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(sceneSwitch, menu, {kSplashButton})->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, chooser, {kSplashButton, kPlayButton})->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, salon, {kSplashButton, kPlayButton, kSalonButton})->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, spa, {kSplashButton, kPlayButton, kSpaButton})->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, styling, {kSplashButton, kPlayButton, kStylingButton, kBraidPicture})
+    ->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, makeup, {kSplashButton, kPlayButton, kMakeUpButton})->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, dressup, {kSplashButton, kPlayButton, kDressUpButton})
+    ->Apply(thrice);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,139 @@
+// glimmerwick-floor: the least that any SDL program must spend to show what the game shows. It
+// opens the same window and draws a recording of the game's quads (see recording.h), using nothing
+// of the game's code. It prints "shown" after its first picture, then each frame's milliseconds.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+};
+
+struct Batch {
+  Picture picture;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> triangles;
+};
+
+using Frame = std::vector<Batch>;
+
+SDL_Renderer* openWindow(int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, width, height, SDL_WINDOW_OPENGL);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+// A render target has no file. A clear texture of its size costs as much to draw.
+Picture load(SDL_Renderer* renderer, const std::string& path, int width, int height) {
+  SDL_Surface* file =
+      path.empty() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_ARGB8888)
+                   : IMG_Load(path.c_str());
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(file);
+  if (converted == nullptr) return {};
+  const std::span pixels(static_cast<const Uint32*>(converted->pixels),
+                         converted->w * converted->h);
+  const Picture picture{
+      SDL_CreateTextureFromSurface(renderer, converted),
+      std::all_of(pixels.begin(), pixels.end(), [](Uint32 pixel) { return pixel >= 0xff000000; })};
+  SDL_FreeSurface(converted);
+  return picture;
+}
+
+Batch readBatch(std::istream& in, const Picture& picture) {
+  Batch batch{picture, SDL_BLENDMODE_NONE, {}, {}};
+  int blend = 0;
+  bool unfaded = false;
+  int quads = 0;
+  in >> blend >> unfaded >> quads;
+  if (!picture.opaque || !unfaded) batch.blend = static_cast<SDL_BlendMode>(blend);
+  batch.corners.resize(4 * quads);
+  in.ignore().read(reinterpret_cast<char*>(batch.corners.data()),
+                   std::span(batch.corners).size_bytes());
+  for (int quad = 0; quad < quads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.triangles.push_back(4 * quad + corner);
+  }
+  return batch;
+}
+
+std::vector<Frame> readFrames(std::istream& in, SDL_Renderer* renderer) {
+  std::map<std::string, Picture> pictures;
+  std::vector<Frame> frames;
+  for (std::string word; in >> word;) {
+    if (word == "frame") {
+      frames.emplace_back();
+      continue;
+    }
+    std::string path;
+    int width = 0;
+    int height = 0;
+    in >> std::quoted(path) >> width >> height;
+    if (!pictures.contains(path)) pictures[path] = load(renderer, path, width, height);
+    if (frames.empty() || pictures[path].texture == nullptr) return {};
+    frames.back().push_back(readBatch(in, pictures[path]));
+  }
+  return frames;
+}
+
+void show(SDL_Renderer* renderer, const Frame& frame) {
+  SDL_RenderClear(renderer);
+  for (const Batch& batch : frame) {
+    SDL_SetTextureBlendMode(batch.picture.texture, batch.blend);
+    SDL_RenderGeometry(renderer, batch.picture.texture, batch.corners.data(),
+                       static_cast<int>(batch.corners.size()), batch.triangles.data(),
+                       static_cast<int>(batch.triangles.size()));
+  }
+  SDL_RenderPresent(renderer);
+}
+
+// Reading a pixel back waits for the drawing to end.
+double timeToFinish(SDL_Renderer* renderer, const Frame& frame) {
+  const auto start = std::chrono::steady_clock::now();
+  show(renderer, frame);
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ifstream recording(argc == 2 ? argv[1] : "", std::ios::binary);
+  int width = 0;
+  int height = 0;
+  if (!(recording >> width >> height)) {
+    std::cerr << "Usage: glimmerwick-floor RECORDING\n";
+    return 2;
+  }
+  SDL_Renderer* renderer = openWindow(width, height);
+  const auto frames = renderer != nullptr ? readFrames(recording, renderer) : std::vector<Frame>();
+  if (frames.empty()) {
+    std::cerr << "glimmerwick-floor: nothing to draw. " << SDL_GetError() << '\n';
+    return 1;
+  }
+
+  show(renderer, frames.front());
+  std::cout << "shown" << std::endl;
+  for (const Frame& frame : frames) std::cout << timeToFinish(renderer, frame) << '\n';
+  SDL_Quit();
+  return 0;
+}
