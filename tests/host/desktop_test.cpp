@@ -136,7 +136,7 @@ class RealWindowTest : public testing::Test {
       if (timesLogged(line) > before) return true;
       input();
       return false;
-    });
+    }, std::chrono::milliseconds(200));
   }
 
   void openMainMenu() {
@@ -161,6 +161,28 @@ TEST_F(RealWindowTest, ClicksAndEscapeLeadThroughTheScreensAndOut) {
     return game_->hasEnded();
   }));
   EXPECT_EQ(game_->exitStatus(), 0);
+  EXPECT_THAT(game_->errors(), testing::Not(HasSubstr("Cannot read")));
+}
+
+TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
+  ASSERT_NO_FATAL_FAILURE(openMainMenu());
+  const std::pair<Point, const char*> chain[] = {
+      {{690, 260}, "Level Screen"},    {{435, 473}, "HairSalon"},
+      {{954, 723}, "Spa View"},        {{955, 713}, "Hair Selection"},
+      {{426, 420}, "Hair Style View"}, {{954, 730}, "MakeUp"},
+      {{829, 714}, "DressUp"},
+  };
+  for (const auto& step : chain) {
+    ASSERT_TRUE(repeatUntilScreen(step.second, [&] { click(step.first); })) << step.second;
+  }
+
+  // Dress-up logs each move of the finger, which shows that it is taking input and where.
+  ASSERT_TRUE(eventually([&] {
+    xdotool({"mousemove", "300", "200", "mousedown", "1", "mousemove", "320", "200", "mouseup", "1"});
+    return timesLogged("Vec2(POSX*512,POSY*384)") > 0;
+  }));
+  click({867, 719});  // Done, and then home.
+  ASSERT_TRUE(repeatUntilScreen("Level Screen", [&] { click({179, 719}); }));
   EXPECT_THAT(game_->errors(), testing::Not(HasSubstr("Cannot read")));
 }
 
