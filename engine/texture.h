@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -33,14 +34,20 @@ class TextureCache {
  public:
   explicit TextureCache(Renderer& renderer) : renderer_(renderer) {}
 
-  // Null when the file cannot be read, which is reported once.
+  // Null when the file cannot be read, which is reported once. Once textures that no node holds
+  // have piled up, as when a child tries on one hairstyle after another, a new one drives them out.
   std::shared_ptr<Texture> get(std::string_view file);
+  // Loads a picture now and never frees it, for one that must be ready at no notice.
+  void keep(std::string_view file) { kept_.push_back(get(file)); }
   // Frees every texture that no node holds.
   void dropUnused();
 
  private:
+  float unusedArea() const;
+
   Renderer& renderer_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::vector<std::shared_ptr<Texture>> kept_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/helpers.h"
+#include "Classes/frame/transition_round_fade.h"
 
 namespace game {
 
@@ -12,6 +13,16 @@ SplashActivity::SplashActivity() {
   demoClass::ORVPromotion_HideMoreButton();
   createSprite(*this, "splash_lorvanta_landscape.png", kDesignCentre);
   playButton_ = &createSprite(*this, "play_portrait.png", {538, 203});
+  after("loadAhead", 0, [this] { loadAhead(); });
+}
+
+// Other scenes load while a transition hides them. The menu has none, nor has the transition
+// itself.
+void SplashActivity::loadAhead() {
+  for (const char* file : {"Main_Background.png", "HairShadow.png", "Girl.png", "MS_Title13.png"}) {
+    menuPictures_.push_back(textures().get(file));
+  }
+  textures().keep(TransitionRoundFade::kPicture);
 }
 
 void SplashActivity::onTouchesEnded(Point finger) {

@@ -1,6 +1,9 @@
 // The first screen: the maker's picture, and a play button that leads to the main menu.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Classes/frame/game_scene.h"
 
 namespace game {
@@ -13,7 +16,10 @@ class SplashActivity : public GameScene {
   void onTouchesEnded(Point finger) override;
 
  private:
+  void loadAhead();
+
   Sprite* playButton_;
+  std::vector<std::shared_ptr<Texture>> menuPictures_;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ using namespace engine;
 TransitionRoundFade::TransitionRoundFade(float seconds, std::unique_ptr<Scene> incoming)
     : Transition(std::move(incoming)) {
   constexpr float kOpenScale = 17;  // The hole is then wider than the window.
-  Sprite& wipe = createSprite(*this, "CCTransitionRoundFade.png", kDesignCentre, 2);
+  Sprite& wipe = createSprite(*this, kPicture, kDesignCentre, 2);
   wipe.setTag(static_cast<int>(0xfadefade));
   wipe.setScale(kOpenScale);
   wipe.run(sequence(scaleTo(seconds / 2, 1), call([this] { showIncoming(); }),

@@ -8,6 +8,8 @@ namespace game {
 
 class TransitionRoundFade : public engine::Transition {
  public:
+  static constexpr const char* kPicture = "CCTransitionRoundFade.png";
+
   TransitionRoundFade(float seconds, std::unique_ptr<engine::Scene> incoming);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -28,6 +30,15 @@ constexpr SDL_BlendFactor toSdl(BlendFactor factor) {
       return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
   }
   return SDL_BLENDFACTOR_ONE;
+}
+
+// Left to itself, glibc learns to keep blocks the size of a picture after they are freed, in a pool
+// for each thread, and the game would hold on to twice the memory that it uses.
+void returnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 // Sends drawing into a target for as long as it exists.
@@ -69,6 +80,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
     : window_(window), assets_(assets) {
+  returnFreedPicturesToTheSystem();
   if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
 

@@ -62,6 +62,20 @@ TEST_F(NodeTest, SpriteKeepsItsRectangleAndItsTextureThroughAPurge) {
   EXPECT_EQ(textures().get("Setting_home.png"), sprite.texture());
 }
 
+TEST_F(NodeTest, UnusedPicturesDoNotPileUpWithinAScene) {
+  textures().keep("play.png");
+  const std::weak_ptr<Texture> kept = textures().get("play.png");
+  const std::weak_ptr<Texture> unused = textures().get("Main_Background.png");
+  textures().get("done.png");
+  EXPECT_FALSE(unused.expired());
+
+  for (const char* file : {"Level_Background.png", "dress_Background.png", "Setting_home.png"}) {
+    textures().get(file);
+  }
+  EXPECT_TRUE(unused.expired());
+  EXPECT_FALSE(kept.expired());
+}
+
 TEST_F(NodeTest, MissingPictureIsReportedOnceAndShowsNothing) {
   stage().add<Sprite>("nowhere.png");
   textures().dropUnused();

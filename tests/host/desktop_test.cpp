@@ -132,11 +132,13 @@ class RealWindowTest : public testing::Test {
   bool repeatUntilScreen(const std::string& label, const std::function<void()>& input) {
     const std::string line = "Host: AnalyticsBridge.sendScreen(Glimmerwick : " + label + ")";
     const int before = timesLogged(line);
-    return eventually([&] {
-      if (timesLogged(line) > before) return true;
-      input();
-      return false;
-    }, std::chrono::milliseconds(200));
+    return eventually(
+        [&] {
+          if (timesLogged(line) > before) return true;
+          input();
+          return false;
+        },
+        std::chrono::milliseconds(200));
   }
 
   void openMainMenu() {
@@ -167,9 +169,8 @@ TEST_F(RealWindowTest, ClicksAndEscapeLeadThroughTheScreensAndOut) {
 TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
   ASSERT_NO_FATAL_FAILURE(openMainMenu());
   const std::pair<Point, const char*> chain[] = {
-      {{690, 260}, "Level Screen"},    {{435, 473}, "HairSalon"},
-      {{954, 723}, "Spa View"},        {{955, 713}, "Hair Selection"},
-      {{426, 420}, "Hair Style View"}, {{954, 730}, "MakeUp"},
+      {{690, 260}, "Level Screen"},   {{435, 473}, "HairSalon"},       {{954, 723}, "Spa View"},
+      {{955, 713}, "Hair Selection"}, {{426, 420}, "Hair Style View"}, {{954, 730}, "MakeUp"},
       {{829, 714}, "DressUp"},
   };
   for (const auto& step : chain) {
@@ -178,7 +179,8 @@ TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
 
   // Dress-up logs each move of the finger, which shows that it is taking input and where.
   ASSERT_TRUE(eventually([&] {
-    xdotool({"mousemove", "300", "200", "mousedown", "1", "mousemove", "320", "200", "mouseup", "1"});
+    xdotool(
+        {"mousemove", "300", "200", "mousedown", "1", "mousemove", "320", "200", "mouseup", "1"});
     return timesLogged("Vec2(POSX*512,POSY*384)") > 0;
   }));
   click({867, 719});  // Done, and then home.
