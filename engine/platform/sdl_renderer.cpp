@@ -32,12 +32,14 @@ constexpr SDL_BlendFactor toSdl(BlendFactor factor) {
   return SDL_BLENDFACTOR_ONE;
 }
 
-// Left to itself, glibc learns to keep blocks the size of a picture after they are freed, in a pool
-// for each thread, and the game would hold on to twice the memory that it uses.
-void returnFreedPicturesToTheSystem() {
+// A software renderer clears each new texture on the spot, and in memory that comes fresh from the
+// system that can take several frames. So all threads share one heap, which keeps what is freed: a
+// scene's textures then take the place of the last scene's, and of the decoders' spent buffers.
+void reusePictureMemory() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 512 << 10);
-  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }
 
@@ -80,7 +82,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
     : window_(window), assets_(assets) {
-  returnFreedPicturesToTheSystem();
+  reusePictureMemory();
   if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
 

@@ -170,7 +170,7 @@ TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
   ASSERT_NO_FATAL_FAILURE(openMainMenu());
   const std::pair<Point, const char*> chain[] = {
       {{690, 260}, "Level Screen"},   {{435, 473}, "HairSalon"},       {{954, 723}, "Spa View"},
-      {{955, 713}, "Hair Selection"}, {{426, 420}, "Hair Style View"}, {{954, 730}, "MakeUp"},
+      {{955, 713}, "Hair Selection"}, {{638, 420}, "Hair Style View"}, {{954, 730}, "MakeUp"},
       {{829, 714}, "DressUp"},
   };
   for (const auto& step : chain) {
