@@ -11,14 +11,16 @@ from art.kit.svg import along
 from art.scenes.salon.face import EYES, POSITIONS
 
 # Each of these runs down the right side of her head.
-_DOME = [(0, 214), (45, 208), (88, 185), (120, 142)]
+_DOME = [(0, 218), (45, 211), (88, 187), (120, 144)]
+_CROWN = [(0, 202), (44, 196), (80, 176), (108, 142)]
+_HAIRLINE = [(0, 164), (44, 159), (82, 146), (106, 130)]
 # Hair that falls from the temples misses her eyes.
-_TEMPLE = [(129, 126), (137, 93), (134, 60), (142, 27)]
-# Her head and neck hide all of these.
+_TEMPLE = [(128, 130), (142, 96), (135, 62), (146, 28)]
+# Her head and neck hide all of these. They go in and out so that the ends of her hair are tousled.
 # fmt: off
 _BEHIND = [
-    (-34, 206), (30, 192), (76, 168), (104, 146), (108, 104), (110, 72), (112, 40), (112, 12),
-    (146, -6), (140, -34), (122, -60), (104, -88), (78, -114), (46, -140), (4, -162),
+    (-34, 206), (22, 196), (62, 166), (96, 112), (100, 52),
+    (140, -10), (92, -44), (112, -76), (58, -112), (22, -148),
 ]
 # fmt: on
 
@@ -46,15 +48,12 @@ def _fringe():
 
 def _front():
     left, right = _left(_bunched(_TEMPLE, 13)), _bunched(_TEMPLE, 15)
-    # These lie well below the fringe, and show only when it is blown aside or shaved.
-    swept = along([(40, 186), (-14, 186), (-50, 172), (-80, 142)], 8)
-    tufts = along([(70, 160), (0, 172), (-56, 152)], 8)
-    scalp = (
-        _across([(0, 194), (48, 186), (88, 158), (112, 124)], 14)
-        + _across([(0, 174), (48, 166), (88, 140), (118, 104)], 11)
-        + _across([(0, 152), (44, 146), (88, 122)], 8)
-    )
-    return left[:9] + _fringe() + right[:9] + left[9:] + swept + tufts + right[9:] + scalp
+    # These show only when the fringe is blown aside. The curly ones keep to the sides, as curls so
+    # short look knitted.
+    hairline = _across(_HAIRLINE, 8)
+    tufts = hairline[:2] + hairline[:-3:-1] + hairline[2:-2] + _bunched([(-84, 158), (104, 152)], 8)
+    scalp = _across(_CROWN, 17) + _across([(x * 0.95, y - 16) for x, y in _CROWN], 16)
+    return left[:9] + _fringe() + right[:9] + left[9:] + tufts + right[9:] + scalp
 
 
 def _back():
