@@ -14,8 +14,11 @@ from art.kit.palette import (
     darken,
     lighten,
 )
+from art.kit.scenery import LEFT, RIGHT, band
 from art.kit.svg import (
+    HEIGHT,
     box,
+    circle,
     clip,
     ellipse,
     fade,
@@ -23,6 +26,8 @@ from art.kit.svg import (
     line,
     linear,
     mirror,
+    path,
+    pattern,
     place,
     polar,
     polygon,
@@ -70,15 +75,48 @@ def bouquet(x, y):
     return place(drawing + group(shapes.flower(bx, by, 20, c) for bx, by, c in blooms), x, y)
 
 
-def shelf(y, *bottles):
-    """A wall shelf at height y. Each bottle is (kind, height, colour)."""
-    bracket = mirror(shapes.form("M44,10 H56 V38 Q54,18 44,10 Z", BRASS, 1.2))
-    board = shadow(bracket + shapes.form(box(-76, 0, 152, 11, 5), IVORY, 1.5), opacity=0.2)
-    row = (
+def shelf(things="", width=152, colour=IVORY):
+    """A wall shelf, the middle of its top at the origin, with the drawing `things` on it."""
+    corbel = "M-13,8 H13 C15,20 8,23 6,28 C5,33 3,36 0,36 C-3,36 -5,33 -6,28 C-8,23 -15,20 -13,8 Z"
+    bracket = shapes.form(corbel, BRASS, 1.2, shapes.rounded) + shapes.pearl(0, 37, 4, BRASS)
+    left, right = 6 - width / 2, width / 2 - 6
+    frill = f"M{left},6 {shapes.scallops(left, right, 13, round(width / 17), 7)} V6 Z"
+    board = path(frill, WHITE, darken(colour, 0.2), 1)
+    board += shapes.form(box(-width / 2, 0, width, 11, 5), colour, 1.5)
+    return shadow(mirror(place(bracket, right - 22, 6)) + things + board, opacity=0.2)
+
+
+def bottles(*kinds):
+    """A row of three for a shelf. Each is (kind, height, colour)."""
+    return group(
         shapes.bottle(-48 + 48 * i, 1, 36, height, colour, BRASS, kind, shapes.star)
-        for i, (kind, height, colour) in enumerate(bottles)
+        for i, (kind, height, colour) in enumerate(kinds)
     )
-    return place(group(row) + board, 0, y)
+
+
+def counter(back, front, top, skirt, rail=BRASS):
+    """A counter across the stage: a top painted `top` between two rails, lace, and pleats."""
+    step = (RIGHT - LEFT) / 32
+    frill = f"M{LEFT},{front} {shapes.scallops(LEFT, RIGHT, front + 16, 32, 15)} V{front} Z"
+    eyelets = (circle(LEFT + step * (i + 0.5), front + 20, 3.6, skirt) for i in range(32))
+
+    def edge(y, height):
+        return band(y, y + height, shapes.shaded(rail), stroke=darken(rail, 0.25), width=1.2)
+
+    return group(
+        band(back, front, top),
+        shadow(edge(back - 5, 7), 0, -1, 2.5, opacity=0.25),
+        band(front, HEIGHT + 4, pattern(rect(0, 0, 26, 80, shapes.rounded(skirt)), 26, 80)),
+        shadow(path(frill, WHITE, LAVENDER, 1.2), 0, 3, 2),
+        eyelets,
+        edge(front, 8),
+    )
+
+
+def spotted(colour):
+    """The paint of a cloth with white spots, seen from low down."""
+    spots = group(ellipse(x, y, 6, 3.2, WHITE, opacity=0.8) for x, y in ((12, 8), (36, 24)))
+    return pattern(rect(0, 0, 48, 32, colour) + spots, 48, 32)
 
 
 def hat_box(x, y, width, height, colour):

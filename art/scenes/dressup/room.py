@@ -203,13 +203,13 @@ def _room():
     return group(
         _wall(),
         _floor(),
-        scenery.bunting([(150, 14), (256, 44), (364, 14)], 6),
+        scenery.bunting([(186, 14), (270, 40), (354, 14)], 5),
         place(_alcove(), doll.AXIS),
         place(_rug(), doll.AXIS, doll.FLOOR),
         place(furniture.podium(), doll.AXIS, doll.FLOOR - 12),
         place(_wardrobe(), 218),
         pictures,
-        place(_hat_boxes(), 104, 738, 0.82),
+        place(_hat_boxes(), 206, 752, 0.82),
         place(_window(), 1036, 30, 0.8),
         place(_pouffe(), 1030, 664),
     )

@@ -2,9 +2,9 @@
 
 from art import girl
 from art.catalogue import crowns, dresses, eye_makeup, face_makeup, purses
-from art.kit import shapes
+from art.kit import shapes, toiletries
 from art.kit.assets import picture
-from art.kit.palette import LEMON, LILAC, MINT, ROSE, SKY
+from art.kit.palette import LEMON, LILAC, MINT, PURPLE, ROSE, SKY
 from art.kit.scenery import showcase
 from art.kit.svg import group, mirror, place, polar, shadow
 from art.scenes.makeup import cosmetics
@@ -47,7 +47,7 @@ def _spa():
 
 def _styling():
     head = place(girl.from_behind() + braid.finished(), -34, -22, 0.19)
-    return head + _tool(salon_tools.comb(), 44, 0, 0.52, 14) + shapes.bow(66, 38, 24)
+    return head + _tool(toiletries.comb(), 46, 0, 0.54, 22) + shapes.bow(66, 38, 24, PURPLE)
 
 
 def _makeup():

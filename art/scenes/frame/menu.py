@@ -128,7 +128,9 @@ def _dresser():
     for top in (514, 554, 594):
         drawing += shapes.form(box(-64, top, 128, 33, 9), BLUSH, 1.4)
         drawing += shapes.heart(0, top + 17, 8, BRASS)
-    drawing += shapes.form(box(-90, 490, 180, 15, 7), IVORY, 1.6) + furniture.bouquet(28, 491)
+    drawing += shapes.form(box(-90, 490, 180, 15, 7), IVORY, 1.6) + place(
+        furniture.bouquet(0, 0), 18, 491, 0.9
+    )
     return drawing + shapes.bottle(-46, 491, 44, 64, ROSE, BRASS, "round", shapes.heart)
 
 
@@ -145,7 +147,8 @@ def _room():
     pictures += furniture.portrait(
         340, shapes.leaf(0, 374, 30, rotate=40) + shapes.flower(0, 334, 23, ROSE)
     )
-    shelves = furniture.shelf(322, ("pump", 72, MINT), ("jar", 34, PEACH), ("flask", 62, LILAC))
+    jars = furniture.bottles(("jar", 32, MINT), ("jar", 32, PEACH), ("round", 52, LILAC))
+    shelves = place(furniture.shelf(jars), 0, 312)
     return group(
         _wall(),
         _floor(),
@@ -154,7 +157,7 @@ def _room():
         place(furniture.podium(), GIRL_X, GIRL_FLOOR - 8),
         place(shelves + _dresser(), 1022),
         place(pictures, -40) + place(_presents(), -8),
-        scenery.bunting([(LEFT, 12), (0, 44), (140, 14)], 7),
+        scenery.bunting([(LEFT, 14), (-56, 34), (14, 14)], 4),
         scenery.bunting([(880, 14), (1010, 46), (RIGHT, 12)], 7),
         shapes.sparkles((440, 300, 520, 170), 7, seed=3),
     )

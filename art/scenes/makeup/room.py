@@ -7,7 +7,6 @@ from art.kit.palette import (
     CORAL,
     CREAM,
     GOLD,
-    LAVENDER,
     LEMON,
     LILAC,
     MINT,
@@ -20,7 +19,7 @@ from art.kit.palette import (
     darken,
     lighten,
 )
-from art.kit.scenery import LEFT, RIGHT, band
+from art.kit.scenery import band
 from art.kit.svg import (
     along,
     box,
@@ -117,12 +116,10 @@ def _looking_glass():
 
 
 def _shelves():
-    perfumes = furniture.shelf(236, ("pump", 76, MINT), ("round", 56, ROSE), ("flask", 66, SKY))
+    perfumes = furniture.bottles(("pump", 76, MINT), ("round", 56, ROSE), ("flask", 66, SKY))
     colours = (ROSE, CORAL, LEMON, MINT, LILAC)
-    varnishes = (
-        cosmetics.nail_varnish(28 * (i - 2), 361, colour) for i, colour in enumerate(colours)
-    )
-    return perfumes + group(varnishes) + furniture.shelf(360)
+    varnishes = group(cosmetics.nail_varnish(28 * (i - 2), 1, c) for i, c in enumerate(colours))
+    return place(furniture.shelf(perfumes), 0, 226) + place(furniture.shelf(varnishes), 0, 350)
 
 
 def _brush_pot():
@@ -168,24 +165,8 @@ def _room():
 
 
 def _table():
-    top = band(TABLE_BACK, TABLE_FRONT, linear("#f6d9ee", IVORY, WHITE))
-    frill = f"M{LEFT},{TABLE_FRONT} {shapes.scallops(LEFT, RIGHT, TABLE_FRONT + 22, 32, 17)} "
-    frill += f"V{TABLE_FRONT} Z"
-    pleats = pattern(rect(0, 0, 26, 80, shapes.rounded("#c79cf2")), 26, 80)
-    step = (RIGHT - LEFT) / 32
-    eyelets = (circle(LEFT + step * (i + 0.5), TABLE_FRONT + 26, 4, LILAC) for i in range(32))
-
-    def rail(y, height):
-        return band(y, y + height, shapes.shaded(BRASS), stroke=darken(BRASS, 0.25), width=1.2)
-
-    return group(
-        shadow(rail(TABLE_BACK - 5, 7), 0, -1, 2.5, opacity=0.25) + top,
-        band(TABLE_FRONT, 768, pleats),
-        shadow(path(frill, WHITE, LAVENDER, 1.2), 0, 3, 2),
-        eyelets,
-        rail(TABLE_FRONT, 10),
-        _trinkets(),
-    )
+    top = linear("#f6d9ee", IVORY, WHITE)
+    return furniture.counter(TABLE_BACK, TABLE_FRONT, top, "#c79cf2") + _trinkets()
 
 
 def _trinkets():

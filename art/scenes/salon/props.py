@@ -1,24 +1,11 @@
 """What follows the finger, and what it leaves in the hair."""
 
 from art.girl.skin import bare
-from art.kit import controls, shapes
+from art.kit import controls, shapes, toiletries
 from art.kit.assets import Layer, picture
-from art.kit.palette import BLUE, INK, PINK, ROSE, SKY, WHITE, darken
-from art.kit.svg import (
-    along,
-    box,
-    circle,
-    clip,
-    group,
-    line,
-    narrow,
-    oval,
-    place,
-    polar,
-    shadow,
-    smooth,
-)
-from art.scenes.salon.tools import TOWEL_COLOUR, foam, shower_head
+from art.kit.palette import BLUE, INK, PINK, ROSE, SKY, WHITE
+from art.kit.svg import box, circle, group, narrow, oval, place, polar, shadow
+from art.scenes.salon.tools import foam
 
 
 def _lathering_hand():
@@ -42,26 +29,6 @@ def _lathering_hand():
     return lather + place(bare(outlines, 2, 4) + nails + cuff, 8, -4, rotate=18) + bubbles
 
 
-def _towel_half(length, colour):
-    """It hangs from a fold at the origin down to a striped and fringed hem."""
-    hem = [(66, length - 4), (28, length + 3), (-18, length - 4), (-64, length + 2)]
-    over = [(-60, length / 2), (-62, 16), (-46, 0), (0, 4), (46, -2), (61, 14), (60, length / 2)]
-    cloth = smooth([hem[-1], *over, hem[0], *hem], closed=True)
-    fringe = "".join(f"M{x:.1f},{y - 4:.1f} v15" for x, y in along(hem, 17)[1:-1])
-    stripes = place(line(hem, WHITE, 10), 0, -17) + place(line(hem, WHITE, 4), 0, -31)
-    folds = group(
-        shapes.taper([(x, 8), (x - 4, length / 2), (x, length)], 9, PINK, opacity=0.25)
-        for x in (-32, 36)
-    )
-    drawing = line(fringe, darken(colour), 5.5) + line(fringe, WHITE, 3.2)
-    return drawing + shapes.glossy(cloth, colour, 2.2, 5) + clip(stripes + folds, cloth)
-
-
-def _held_towel():
-    behind = place(_towel_half(148, darken(TOWEL_COLOUR, 0.08)), 2, -78, rotate=-7)
-    return behind + place(_towel_half(112, TOWEL_COLOUR), 0, -80) + shapes.heart(0, -38, 18)
-
-
 def _lather():
     heap = foam(
         [(-13, -12, 16), (13, -13, 14), (-21, 8, 14), (20, 8, 16), (0, 3, 19), (-2, 20, 13)]
@@ -76,9 +43,11 @@ def _mist():
 
 def assets():
     yield picture("HV_ShampooHand", narrow(shadow(_lathering_hand())))
-    yield picture("HV_Towel_On_Face", narrow(shadow(place(_held_towel(), rotate=-8))))
+    yield picture(
+        "HV_Towel_On_Face", narrow(shadow(place(toiletries.open_towel(), scale=0.92, rotate=-8)))
+    )
     # The water starts 90 to the left of the finger and 115 above it.
-    held = place(narrow(shadow(shower_head())), -84, -124)
+    held = place(narrow(shadow(toiletries.shower())), -84, -124)
     yield Layer("SV_Panel_Shower_Use", held, (0, 0), anchor=(1, 0.3))
     # The game turns this by 20 degrees, shows it at 0.7 and sparkles 50 above its middle.
     yield picture("HV_HairSalonHand", place(controls.hint_hand(160), -24, -67))

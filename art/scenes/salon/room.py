@@ -1,20 +1,19 @@
 """The salon itself, and the counter that the tools stand on."""
 
-from art.kit import controls, shapes
+from art import girl
+from art.catalogue import hairstyles
+from art.kit import controls, furniture, shapes, toiletries
 from art.kit.assets import Layer, picture
-from art.kit.furniture import BRASS, portrait
+from art.kit.furniture import BRASS
 from art.kit.palette import (
     BLUSH,
-    CREAM,
     GOLD,
     LAVENDER,
     LEMON,
     LILAC,
     MINT,
     PEACH,
-    PINK,
     ROSE,
-    SILVER,
     SKY,
     WHITE,
     darken,
@@ -27,9 +26,7 @@ from art.kit.svg import (
     NARROW,
     WIDTH,
     box,
-    circle,
     clip,
-    ellipse,
     group,
     line,
     linear,
@@ -43,7 +40,6 @@ from art.kit.svg import (
     rect,
     shadow,
 )
-from art.scenes.salon.tools import folded_towel
 
 MIDDLE = WIDTH / 2
 _WALL = "#bfeaf2"
@@ -104,13 +100,6 @@ def _chair():
     return place(shadow(cushion + piping + mirror(arm), 0, 4, 8), MIDDLE)
 
 
-def _shelf(x, y, things):
-    """A shelf with its top at x, y. The things on it are drawn around that point."""
-    bracket = line("M66,12 V46 M66,44 C44,42 40,26 40,12 M66,28 q-12,0 -12,-10", GOLD, 4)
-    board = shapes.form(box(-108, 0, 216, 13, 6), lighten(BLUSH, 0.6), 1.5)
-    return place(shadow(mirror(bracket) + things + board, 2, 4, 3, opacity=0.2), x, y)
-
-
 def _potions():
     return group(
         shapes.bottle(-70, 0, 42, 92, lighten(LILAC, 0.2), WHITE, "pump", shapes.star),
@@ -122,7 +111,7 @@ def _potions():
 
 def _linen():
     towels = group(
-        place(folded_towel(lighten(colour, 0.25)), -42, -14 - 24 * i, 0.55)
+        place(toiletries.folded_towel(lighten(colour, 0.25)), -42, -12 - 23 * i, 0.55)
         for i, colour in enumerate((LILAC, LEMON, ROSE))
     )
     pot = shapes.form("M32,-42 H88 L81,-4 Q80,0 75,0 H45 Q40,0 39,-4 Z", lighten(PEACH, 0.2), 1.5)
@@ -130,18 +119,26 @@ def _linen():
     return towels + plant + pot + shapes.heart(60, -20, 9, ROSE)
 
 
-def _hood_dryer(x, y):
-    reach = polygon([(60, -20), (140, -58), (150, 30)], closed=False)
-    arm = line(reach, darken(SILVER, 0.2), 12) + line(reach, lighten(SILVER, 0.4), 9)
-    arm += shapes.form(box(132, 10, 36, 60, 12), lighten(LILAC, 0.3), 1.5)
-    arm += shapes.pearl(140, -58, 11, BRASS) + shapes.pearl(150, 30, 9, BRASS)
-    dome = "M-74,34 C-84,-40 -44,-78 4,-78 C54,-78 84,-34 72,34 Z"
-    hood = shapes.glossy(dome, lighten(LILAC, 0.15), 2, 8) + shapes.highlight(-36, -46, 20, 8, -42)
-    hood += group(circle(vent, 4, 4, darken(LILAC, 0.15)) for vent in range(-48, 49, 16))
-    hood += ellipse(-1, 40, 72, 13, darken(LILAC, 0.15), darken(LILAC, 0.3), 1.5)
-    hood += shapes.form("M-78,22 Q0,8 76,22 L75,40 Q0,24 -77,40 Z", lighten(GOLD, 0.4), 1.5)
-    hood += shapes.heart(2, -30, 16, lighten(ROSE, 0.2))
-    return place(shadow(arm + place(hood, rotate=14), 3, 5, 4, opacity=0.22), x, y, 0.85)
+def _poster(hairstyle):
+    sitter = place(girl.portrait(hairdo=hairstyle()), 0, 0, 0.118)
+    return furniture.portrait(0, clip(sitter, box(-30, -40, 60, 80)))
+
+
+def _ribbon_rail():
+    """Ribbons that hang from a rail, with bows and flowers clipped to them."""
+    drawing = ""
+    for x, length, colour, clips in (
+        (-60, 128, SKY, ((shapes.bow, ROSE), (shapes.star, LEMON))),
+        (0, 150, BLUSH, ((shapes.flower, LILAC), (shapes.bow, MINT))),
+        (60, 128, LAVENDER, ((shapes.heart, ROSE), (shapes.flower, PEACH))),
+    ):
+        ribbon = shapes.form(f"M{x - 11},-7 h22 v{length} l-11,-11 l-11,11 Z", colour, 1.3)
+        drawing += ribbon + group(
+            ornament(x, length * share, 20, tone)
+            for share, (ornament, tone) in zip((0.27, 0.63), clips)
+        )
+    rail = shapes.form(box(-92, -4, 184, 8, 4), BRASS, 1.2) + mirror(shapes.pearl(94, 0, 9))
+    return shadow(rail + drawing, opacity=0.2)
 
 
 def _room():
@@ -150,11 +147,11 @@ def _room():
     return group(
         _walls(),
         shadow(flags, 0, 4, 3, opacity=0.15),
-        _shelf(62, 236, _potions()),
-        _shelf(962, 236, _linen()),
-        place(portrait(372, shapes.bow(0, 368, 25, PINK)), 6),
-        place(portrait(392, shapes.flower(0, 392, 26, LILAC, 6)), 118),
-        _hood_dryer(930, 384),
+        place(furniture.shelf(_potions(), 216), 62, 236),
+        place(furniture.shelf(_linen(), 216), 962, 236),
+        place(_poster(hairstyles.two_buns), 4, 376, 1.1),
+        place(_poster(hairstyles.twin_tails), 118, 388, 1.1),
+        place(_ribbon_rail(), 962, 316),
         _mirror(),
         _chair(),
         shapes.sparkles((290, 90, 440, 200), 7, (6, 13)),
@@ -162,27 +159,8 @@ def _room():
 
 
 def _counter():
-    """A marble top seen from a little above, with a frilled front."""
-    top, edge = HEIGHT - _COUNTER_HEIGHT + 14, HEIGHT - 40
-    slab = band(top, edge, linear(mix(BLUSH, ROSE, 0.35), lighten(BLUSH, 0.5), CREAM))
-    veins = group(
-        line(
-            [(x, top + 8), (x + 50, top + 34), (x + 66, top + 60), (x + 140, edge - 4)],
-            WHITE,
-            2.5,
-            opacity=0.55,
-        )
-        for x in range(LEFT, RIGHT, 190)
-    )
-    rim = shapes.form(box(LEFT, top - 5, RIGHT - LEFT, 8), BRASS, 1.2)
-    front = band(edge, HEIGHT + 4, linear(darken(PINK, 0.08), PINK))
-    frill = f"M{LEFT},{edge} " + shapes.scallops(LEFT, RIGHT, edge + 10, 32, 15) + f"V{edge} Z"
-    lace = shadow(path(frill, WHITE), 0, 2, 1.5)
-    lace += group(
-        circle(LEFT + (i + 0.5) * (RIGHT - LEFT) / 32, edge + 14, 3.2, ROSE) for i in range(32)
-    )
-    lip = shapes.form(box(LEFT, edge - 4, RIGHT - LEFT, 8), BRASS, 1.2)
-    return slab + veins + shadow(rim, 0, -2, 2, opacity=0.25) + front + lace + lip
+    back = HEIGHT - _COUNTER_HEIGHT + 14
+    return furniture.counter(back, HEIGHT - 42, furniture.spotted(lighten(BLUSH, 0.25)), ROSE)
 
 
 def assets():

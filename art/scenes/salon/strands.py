@@ -52,11 +52,11 @@ def _lock(spine, widths, tones, shines):
     dice = random.Random(4)
     left, right = sides(spine, widths, (1, -1), _STEPS)
     dull = mix(tones.body, tones.shade, 0.85)
-    stops = [(0, dull)]
+    stops = [(0, mix(tones.body, dull))]
     for share, following in zip(shines, (*shines[1:], 1.1)):
         stops += [(share - 0.1, tones.body), (share, tones.light), (share + 0.08, tones.body)]
-        stops += [((share + following) / 2, dull)]
-    paint = linear(*stops, (1, tones.light), start=(0, _TOP), end=(0, spine[-1][1]), absolute=True)
+        stops += [((share + following) / 2, mix(dull, tones.body, 0.15))]
+    paint = linear(*stops, (1, tones.body), start=(0, _TOP), end=(0, spine[-1][1]), absolute=True)
 
     def stroke(across, middle, reach, width, colour, opacity):
         hair = _hair(left, right, across, middle - reach, middle + reach)
@@ -92,7 +92,7 @@ def _widths(girth, taper_from):
     shares = (step / 60 for step in range(61))
     return [
         girth
-        * math.sqrt(1 - max(1 - t / 0.16, 0) ** 2)
+        * math.sqrt(1 - max(1 - t / 0.24, 0) ** 2)
         * (1 - (max(t - taper_from, 0) / (1 - taper_from)) ** 2)
         for t in shares
     ]
@@ -124,7 +124,10 @@ def _puff(radius, tones):
 
     def arc(outer, inner, first, last):
         shares = (step / 14 for step in range(15))
-        return [polar(radius * (outer + (inner - outer) * t**2), first + (last - first) * t) for t in shares]
+        return [
+            polar(radius * (outer + (inner - outer) * t**2), first + (last - first) * t)
+            for t in shares
+        ]
 
     dull = mix(tones.body, tones.shade, 0.7)
     paint = linear(dull, tones.body, tones.light, tones.body)
@@ -133,7 +136,9 @@ def _puff(radius, tones):
     drawing += blur(taper(arc(0.5, 0.2, 200, 480), radius * 0.36, tones.shade, opacity=0.8), 1.5)
     for reach, first in ((0.84, 50), (0.62, 80), (0.38, 110)):
         drawing += taper(arc(reach, reach * 0.9, first, first + 170), 3.4, tones.light)
-        drawing += taper(arc(reach - 0.1, reach * 0.7, first - 20, first + 150), 1.2, tones.line, opacity=0.35)
+        drawing += taper(
+            arc(reach - 0.1, reach * 0.7, first - 20, first + 150), 1.2, tones.line, opacity=0.35
+        )
     drawing += taper(arc(1.02, 0.8, 30, 300), 1.9, tones.line, opacity=0.7)
     return drawing + taper(arc(0.86, 0.2, 250, 520), 1.7, tones.line, opacity=0.55)
 

@@ -4,7 +4,7 @@ Each is drawn around the origin, in true proportion, with a colour of its own. T
 the hair's texture show the lock that they make.
 """
 
-from art.kit import shapes
+from art.kit import shapes, toiletries
 from art.kit.assets import picture, thumbnail
 from art.kit.palette import (
     BERRY,
@@ -43,7 +43,6 @@ from art.kit.svg import (
     oval,
     path,
     place,
-    polar,
     radial,
     rect,
     shadow,
@@ -52,7 +51,6 @@ from art.kit.svg import (
 from art.scenes.salon import strands
 from art.scenes.salon.strands import BLONDE
 
-TOWEL_COLOUR = "#ffb0d2"
 _STEEL = "#c3cde4"
 
 
@@ -92,66 +90,8 @@ def shampoo():
     return glossy(body, PINK, 2.4, 7, rounded) + streak + label + pump + lather
 
 
-def folded_towel(colour):
-    """Seen from its fold, 200 wide and 48 high."""
-    shape = box(-100, -24, 200, 48, 23)
-    stripes = group(
-        line(f"M{x},-26 q-9,26 0,52", WHITE, width, opacity=0.9)
-        for x, width in ((-66, 9), (-52, 3.5))
-    )
-    loops = group(
-        line(f"M{x},{y} q3,3 6,0", darken(colour, 0.15), 1.4, opacity=0.6)
-        for y, start in ((-12, -36), (10, -28))
-        for x in range(start, 70, 19)
-    )
-    fold = taper([(100, 1), (60, 3), (10, 0)], 5, darken(colour, 0.3), (1, 0.7, 0))
-    return glossy(shape, colour, 2.2, 6) + clip(stripes + loops + fold, shape)
-
-
 def towels():
-    colour = TOWEL_COLOUR
-    spiral = [polar(3 + angle * 0.028, angle, (54, -38)) for angle in range(0, 900, 40)]
-    side = "M-56,-70 H54 V-6 H-56 A27,32 0 0 1 -56,-70 Z"
-    roll = glossy(side, colour, 2.2, 7)
-    roll += clip(
-        line("M-44,-72 q-22,34 0,68", WHITE, 9) + line("M-30,-72 q-22,34 0,68", WHITE, 3.5), side
-    )
-    roll += form(oval(54, -38, 32), lighten(colour, 0.35), 2.2) + line(
-        spiral, darken(colour, 0.25), 3
-    )
-    stack = place(folded_towel(LILAC), 0, 52, (1.06, 0.9)) + place(
-        folded_towel(SKY), 0, 12, (1, 0.9)
-    )
-    return stack + roll + shapes.heart(-4, -38, 14, PINK)
-
-
-def shower_head():
-    """Its rose is at the origin and faces down to the left; its handle ends at (74, 150)."""
-    neck = [(8, -16), (44, -12), (68, 30), (74, 90), (74, 146)]
-    drawing = line([(74, 140), (72, 166), (56, 182)], outline(_STEEL), 14)
-    drawing += line(
-        [(74, 140), (72, 166), (56, 182)],
-        lighten(_STEEL, 0.5),
-        10,
-        stroke_dasharray="3.5 2",
-        stroke_linecap="butt",
-    )
-    drawing += glossy(shapes.ribbon(neck, (38, 24, 22, 24, 24)), _STEEL, 2.2, 4)
-    drawing += place(_grip(62, 88, 32, BLUE), 74)
-    bell = glossy("M-50,0 C-48,-50 48,-50 50,0 Z", BLUE, 2.2, 5) + highlight(-16, -27, 15, 4.5, -14)
-    bell += form(oval(0, 2, 53, 25), _STEEL, 2.2, metal) + ellipse(
-        0, 3, 44, 18, lighten(SKY, 0.7), outline(_STEEL), 1.4
-    )
-    holes = [(0, 0)] + [
-        polar(r, a) for r, step in ((18, 60), (35, 30)) for a in range(0, 360, step)
-    ]
-    bell += group(ellipse(x, 3 + y * 0.38, 3, 2.1, darken(BLUE, 0.15)) for x, y in holes)
-    return drawing + turn(bell, 30)
-
-
-def shower():
-    spots = ((-48, 32), (-24, 50), (2, 58), (-60, 68), (-36, 88), (-8, 98))
-    return shower_head() + group(shapes.drop(x, y, 13, SKY, 20) for x, y in spots)
+    return toiletries.towel_pile(SKY, ROSE)
 
 
 def hair_oil():
@@ -175,16 +115,7 @@ def hair_oil():
 
 
 def comb():
-    teeth = group(
-        form(box(-44, y, 60, 8, 4), lighten(PURPLE, 0.2), 1.5) for y in range(-88, 22, 13)
-    )
-    spine = (
-        "M-40,-104 H8 Q32,-104 32,-78 V34 C32,54 38,70 36,96 Q34,116 17,116 "
-        "Q0,116 -1,96 C-2,70 10,52 0,40 Q-4,36 -40,36 Q-49,31 -40,26 H4 V-93 H-40 "
-        "Q-49,-98 -40,-104 Z"
-    )
-    gems = group(shapes.pearl(18, y, 4.6) for y in range(-78, 23, 20))
-    return turn(teeth + glossy(spine, PURPLE, 2.2, 3) + gems + shapes.heart(17, 92, 11, ROSE), 10)
+    return turn(toiletries.comb(), 10)
 
 
 def dryer():
@@ -295,7 +226,7 @@ def soft_curler():
 _TOOLS = {
     "HV_Panel_ShampooBottle": (shampoo, (110, 204)),
     "HV_Panel_Towel": (towels, (180, 146)),
-    "HV_Panel_Shower": (shower, (136, 216)),
+    "HV_Panel_Shower": (toiletries.dripping_shower, (136, 216)),
     "HV_Panel_Hairoil": (hair_oil, (104, 204)),
     "HV_Panel_Comb": (comb, (96, 200)),
     "HV_Panel_Dryer": (dryer, (150, 214)),
@@ -332,7 +263,7 @@ def _bottle_trim():
 
 def assets():
     for name, (tool, size) in _TOOLS.items():
-        yield thumbnail(name, narrow(shadow(tool(), 1, 3, 2)), size, margin=0)
+        yield thumbnail(name, narrow(shadow(tool(), 1, 3, 2)), size, margin=1)
     for name, part in (("Part2", _bottle_body()), ("Part1", _bottle_trim())):
         yield picture(f"HV_Color_Bottle_{name}", narrow(part), (108, 236))
     yield picture("HV_Panel_Tool_Shadow", shapes.haze(0, 0, 58, 14, SHADOW, 0.6), (116, 28))

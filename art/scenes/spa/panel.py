@@ -5,9 +5,9 @@ The game narrows few of them, so that is done here.
 
 import math
 
-from art.kit import controls, shapes
+from art.kit import controls, shapes, toiletries
 from art.kit.assets import picture, same_size
-from art.kit.palette import LILAC, PINK, ROSE, TEAL, WOOD
+from art.kit.palette import LILAC, PINK, ROSE, SKY, TEAL, WOOD
 from art.kit.svg import NARROW, flip, narrow, place, shadow, turn
 from art.scenes.spa import tools
 
@@ -53,11 +53,10 @@ def _masks():
     yield _held("Phase5_dirty_mask_brush", _reaching(mud_brush, -76, 152), GRIP)
     yield _held("Phase5_face_dot_brush", _reaching(berry_brush, -84, 124), GRIP)
 
-    dripping = tools.droplets(205, 12) + tools.shower()
-    yield _icon("Phase5_showerPanal", place(dripping, scale=0.8, rotate=-6), -16, -48)
-    yield _held("Phase5_shower", place(tools.shower(), -74, -168), GRIP)
-    yield _icon("Phase5_towel_Panal", tools.folded_towel(), 0, -2)
-    yield _held("Phase5_towel-use", place(tools.open_towel(), 12, -98, rotate=-6))
+    yield _icon("Phase5_showerPanal", place(toiletries.dripping_shower(), scale=0.8), -16, -60)
+    yield _held("Phase5_shower", place(toiletries.shower(), -74, -172), GRIP)
+    yield _icon("Phase5_towel_Panal", place(toiletries.towel_pile(SKY), scale=0.92), 0, -34)
+    yield _held("Phase5_towel-use", place(toiletries.open_towel(), 12, -98, rotate=-6))
 
 
 def _eyes():
@@ -71,7 +70,7 @@ def _eyes():
     # The left icon is tested first, so the right one keeps clear of its box.
     right, left = tools.eye_patch(), flip(tools.eye_patch())
     yield _icon("Phase5_pleat", tools.dish(124, 52, LILAC), 0, -5)
-    yield _icon("Phase5_Eyecream_left_Panal", place(left, scale=0.95), -2, 2, (104, 60))
+    yield _icon("Phase5_Eyecream_left_Panal", place(left, scale=0.95), -2, 0, (106, 66))
     yield _icon("Phase5_Eyecream_Right_Panal", place(right, scale=0.95), 28, 12)
     for name, patch in (("Phase5_Eyecream_left", left), ("Phase5_Eyecream_Right", right)):
         yield picture(name, place(patch, scale=(1.12, 1)), (140, 52))
@@ -82,11 +81,11 @@ def _skin():
     yield _icon("Phase5_pimple_Panal", _lying(remover, 178, -62), 2, -2)
     yield _held("Phase5_moving_pimple_remover", _reaching(remover, -35, 195))
     yield _icon("Phase5_cotton_panal_s", _lying(bud, 168, -68))
-    yield _held("Phase5_cotton_use", _reaching(bud, -20, 188))
+    yield _held("Phase5_cotton_use", _reaching(place(bud, scale=(1, 0.95)), -20, 188))
 
     # The game holds the tweezers by their points, above and to the left of the finger.
     yield _icon("Phase5_tweezers_Panal", _lying(tools.tweezers(24), 208, -76))
-    wide, pinched = (place(tools.tweezers(gap), 0, -17, rotate=-108) for gap in (20, 0))
+    wide, pinched = (place(tools.tweezers(gap), 0, -20, rotate=-108) for gap in (20, 0))
     yield from same_size(
         _held("Phase5_eye_brow_animation_1", wide, (0.2, 0)),
         _held("Phase5_eye_brow_animation_2", pinched, (0.2, 0)),
@@ -98,14 +97,14 @@ def _skin():
     yield _icon("Phase5_nose_mask_boxPanal", tools.strip_box(), -5, 42)
     yield _icon("Phase5_maskPanal", tools.nose_strip(), 0, 2, (120, 70))
     strip = shadow(narrow(place(tools.nose_strip(), scale=0.92)), 0, 1, 1)
-    yield picture("Phase5_nose_mask_on_face", place(strip, -2, 6), (110, 60))
+    yield picture("Phase5_nose_mask_on_face", place(strip, -2, 6), (110, 66))
 
 
 def _finish():
     spraying = tools.spray() + place(tools.droplets(90, 7), 16, -180)
     yield _icon("Phase5_spary_bottle_Panal", place(spraying, scale=0.92), 0, 96)
     # The mist leaves this picture 55 from its left edge.
-    in_hand = narrow(place(tools.spray(), -3, -2))
+    in_hand = narrow(place(tools.spray(), -3, -3))
     yield picture("Phase5_spary_bottle", in_hand, (80, 200), anchor=FOOT)
 
     sponge, puff = turn(tools.sponge(), -8), turn(tools.powder_puff(), 12)

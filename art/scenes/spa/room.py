@@ -3,7 +3,7 @@
 The room is drawn in true proportion and then narrowed, so it reaches from LEFT to RIGHT.
 """
 
-from art.kit import shapes
+from art.kit import furniture, shapes, toiletries
 from art.kit.assets import Layer, backdrop
 from art.kit.palette import (
     BLUSH,
@@ -115,14 +115,11 @@ def _chair():
 
 
 def _shelf(x, y, things):
-    bracket = form(box(62, 4, 15, 30, 7), PALE_WOOD, 1.4)
-    board = form(box(-108, 0, 216, 14, 7), PALE_WOOD, 1.6)
-    return shadow(place(mirror(bracket) + things + board, x, y), opacity=0.2)
+    return place(furniture.shelf(things, 216, PALE_WOOD), x, y)
 
 
 def _towel_roll(x, y, colour):
-    spiral = [polar(2 + i * 1.15, i * 45, (x, y)) for i in range(19)]
-    return glossy(oval(x, y, 27), colour, 1.6) + line(spiral, darken(colour, 0.22), 2)
+    return place(toiletries.roll_end(colour), x, y, 0.84)
 
 
 def _candle(x, y, height, colour):
@@ -178,9 +175,9 @@ def _shelves():
         58, 0, 62, 56, lighten(PEACH, 0.1), lighten(TEAL, 0.4), "jar", shapes.flower
     )
     return group(
-        _shelf(52, 256, rolls + _candle(58, 0, 50, CREAM)),
+        _shelf(52, 250, rolls + _candle(58, 0, 50, CREAM)),
         _shelf(52, 404, bottles + jar),
-        _shelf(976, 290, _orchid(-52, 0) + candles),
+        _shelf(976, 282, _orchid(-52, 0) + candles),
         _shelf(
             976,
             404,
@@ -217,29 +214,15 @@ def room():
         (862, 520, 18),
         (890, 566, 9),
     )
-    furniture = group(_window(), _chair(), _shelves(), _palm(-66, 1), _palm(1090, -1))
+    things = group(_window(), _chair(), _shelves(), _palm(-66, 1), _palm(1090, -1))
     # A thin veil keeps the room paler than what can be touched.
     veil = rect(LEFT, 0, RIGHT - LEFT, 768, WHITE, opacity=0.14)
-    return narrow(group(_wall(), furniture, veil, (shapes.bubble(*b) for b in bubbles)), 512)
+    return narrow(group(_wall(), things, veil, (shapes.bubble(*b) for b in bubbles)), 512)
 
 
 def counter():
-    """A rosy cloth with a lace border, in screen coordinates."""
-    left, right = -8, 1032
-    width = right - left
-    lace = f"M{left},{COUNTER_TOP} " + shapes.scallops(left, right, COUNTER_TOP + 16, 36, 11)
-    lace += f"V{COUNTER_TOP} Z"
-    eyelets = along(
-        [(left + width / 72, COUNTER_TOP + 18), (right - width / 72, COUNTER_TOP + 18)], 36
-    )
-    return group(
-        rect(left, COUNTER_TOP - 10, width, 10, linear((SHADOW, 0), (SHADOW, 0.16))),
-        rect(left, COUNTER_TOP, width, 120, linear("#ffd3e6", "#fff0f6", "#ffe3ef")),
-        shadow(path(lace, WHITE), 0, 2, 1.5, opacity=0.22),
-        (ellipse(x, y, 2.4, 2.8, ROSE) for x, y in eyelets),
-        form(box(left - 4, COUNTER_TOP - 2, width + 8, 9), lighten(TEAL, 0.25), 1.4),
-        form(box(left - 4, 758, width + 8, 14), lighten(TEAL, 0.25), 1.4),
-    )
+    cloth, trim = furniture.spotted("#fff0dc"), lighten(TEAL, 0.3)
+    return narrow(furniture.counter(COUNTER_TOP + 3, 757, cloth, trim, trim), 512)
 
 
 def assets():

@@ -36,7 +36,6 @@ from art.kit.svg import (
     mirror,
     oval,
     path,
-    pattern,
     place,
     polar,
     radial,
@@ -48,7 +47,6 @@ from art.kit.svg import (
 
 CLAY = "#93dc9b"
 BERRY_CREAM = "#c9a2f5"
-TOWEL = "#b48cf2"
 GEL = "#4fd6e0"
 PEEL = "#3f9e47"
 
@@ -124,66 +122,6 @@ def pot(width, height, colour, cream, emblem):
         glossy(smooth(heap, closed=True), cream, 1.8),
         taper(swirl, 4, darken(cream, 0.2)),
         emblem(0, top * 0.38, height * 0.24),
-    )
-
-
-def shower():
-    """A hand shower whose rose, at the origin, faces down and to the left."""
-    grip = [(8, -14), (46, -16), (72, 24), (80, 90), (78, 150)]
-    holes = [(0, 0)] + [polar(15, a) for a in range(0, 360, 60)]
-    holes += [polar(29, a) for a in range(15, 360, 30)]
-    rose = group(
-        glossy("M-50,0 C-48,-48 48,-48 50,0 Z", BLUE, depth=5),
-        form(oval(0, 0, 52, 27), SILVER, paint=shapes.metal),
-        ellipse(0, 1, 43, 20, linear(WHITE, SKY), darken(SKY, 0.25), 1.4),
-        (ellipse(x * 1.2, y * 0.52 + 1, 3.2, 2.3, darken(BLUE, 0.15)) for x, y in holes),
-    )
-    return group(
-        form(box(67, 146, 22, 20, 5), SILVER, paint=rounded),
-        glossy(ribbon(grip, (40, 27, 27, 33, 29)), BLUE),
-        taper([(44, -19), (66, 6), (72, 46)], 5, WHITE, opacity=0.7),
-        shapes.drop(79, 100, 12, WHITE),
-        form(box(62, 140, 32, 11, 5), GOLD, 1.6, rounded),
-        turn(rose, 30),
-    )
-
-
-def _towel(cloth, hem, border_y):
-    """Terry cloth with a white border of hearts, and a fringe along the curve `hem`."""
-    loop = line("M2,5 Q4,0 6,5 M8,11 Q10,6 12,11", WHITE, 1.1, opacity=0.3)
-    border = path(box(-100, border_y - 12, 200, 24), WHITE)
-    border += group(shapes.heart(x, border_y, 8, ROSE) for x in range(-60, 61, 30))
-    return group(
-        (form(box(x - 4, y - 4, 8, 16, 4), lighten(TOWEL, 0.6), 1.4) for x, y in hem),
-        glossy(cloth, TOWEL, depth=6),
-        path(cloth, pattern(loop, 13, 13)),
-        clip(border, cloth),
-        line(cloth, outline(TOWEL), 2.2),
-    )
-
-
-def folded_towel():
-    """A roll with its end hanging down, around the origin."""
-    spiral = [polar(2 + i * 1.15, i * 45, (76, -24)) for i in range(19)]
-    flap = "M-66,-52 H76 C52,-50 50,-20 52,36 H-94 C-96,-10 -96,-52 -66,-52 Z"
-    return group(
-        glossy(box(-40, -52, 130, 56, 26), darken(TOWEL, 0.12)),
-        form(oval(76, -24, 27, 28), lighten(TOWEL, 0.35)),
-        line(spiral, darken(TOWEL, 0.25), 2.4),
-        _towel(flap, along([(-89, 36), (47, 36)], 12), 12),
-    )
-
-
-def open_towel():
-    """Around the origin."""
-    corners = [(-78, -66), (-78, -66), (-30, -78), (24, -68), (76, -78), (76, -78), (84, -10)]
-    corners += [(80, 66), (80, 66), (30, 76), (-24, 67), (-80, 76), (-80, 76), (-74, 0)]
-    hem = along([(-77, 74), (-24, 67), (30, 76), (78, 66)], 13)
-    folds = ([(-34, -72), (-42, -30), (-36, 14)], [(30, -64), (42, -24), (38, 16)])
-    return group(
-        _towel(smooth(corners, closed=True), hem, 40),
-        (taper(fold, 6, darken(TOWEL, 0.16)) for fold in folds),
-        shapes.flower(0, -24, 25, ROSE),
     )
 
 

@@ -3,12 +3,13 @@
 import random
 
 from art import girl
+from art.kit import shapes
 from art.kit.palette import mix
-from art.kit.svg import along, group, lerp, line, polar, symmetric
+from art.kit.svg import along, flip, group, lerp, place, symmetric
 from art.scenes.styling.locks import HAIR, SHADED, SUNLIT, bundle, gathered, lifted, melted, waved
 from art.scenes.styling.seat import ROOT, seated_layer
 
-_DULL = girl.Dye(mix(girl.HAIR_COLOUR, "#a06a48", 0.5))
+_DULL = girl.Dye(mix(girl.HAIR_COLOUR, "#b98558", 0.4))
 _MATTED = (0.3, 0.8, 1, 1, 1, 0.8, 0)  # The widths along a tangled lock.
 
 _MIDDLE = [(0, -236), (0, -190), (0, -105), (0, 20), (0, 160), (0, 300), (0, 436)]
@@ -57,17 +58,23 @@ def hanging(wave=0):
     return _underneath(SHADED) + combed(wave=wave)
 
 
-def _knot(x, y, dice):
-    loops = [polar(dice.uniform(8, 32), turn * 97, (x, y)) for turn in range(15)]
-    return line(loops, _DULL.line, 6.4) + line(loops, mix(_DULL.colour, _DULL.light, 0.15), 3.6)
+def _snarl(x, y, dice):
+    """Thin locks that have strayed across the rest, and a leaf that they have caught."""
+    course = [(-34, -104), (-26, -50), (16, -6), (30, 40), (6, 76), (14, 112)]
+    lock = _DULL.lock(course, 17, (0.45,), (0, 0.7, 1, 0.8, 0))
+    leaf = shapes.leaf(-4, 4, 58, "#9ad06a", dice.choice((-1, 1)) * dice.uniform(40, 70))
+    snarl = place(flip(lock), 0, 14, 0.9) + leaf + lock
+    return lifted(place(snarl, x, y, rotate=dice.uniform(-12, 12)), 3)
 
 
 def _frizz(root, side, dice):
-    """A wisp that springs out to the side and curls up."""
-    reach = dice.uniform(0.7, 1.1)
-    curl = [(-24, -30), (10, 6), (42, 18), (60, 0), (50, -18), (36, -10)]
-    spine = [(root[0] + side * x * reach, root[1] + y * reach) for x, y in curl]
-    return _DULL.lock(spine, 13, (), (1, 1, 0.7, 0.45, 0))
+    """A lock that has sprung out to the side, and a loose hair above it."""
+    reach = dice.uniform(0.8, 1.1)
+    course = [(-60, -90), (-14, -30), (16, 22), (48, 32), (66, 12), (58, -10)]
+    flick = _DULL.lock(course, 36, (0.55,))
+    stray = [(-60, -110), (0, -80), (26, -44), (44, -32), (56, -42)]
+    stray = _DULL.lock(stray, 8, (), (1, 1, 0.8, 0))
+    return place(stray + flick, *root, (side * reach, reach), side * dice.uniform(0, 14))
 
 
 def tangled(combed_to=-1):
@@ -80,13 +87,13 @@ def tangled(combed_to=-1):
         x, y = course[-1]
         course[-1] = (x + dice.uniform(-30, 30) + share * 44, y - dice.uniform(0, 20))
         spine = waved(course, dice.uniform(13, 24), dice.uniform(2.2, 3.6), dice.random())
-        dye = _DULL.shaded(dice.uniform(0, 0.12))
-        pieces.append((share, dye.lock(spine, dice.uniform(46, 62), (), _MATTED)))
+        dye, shine = _DULL.shaded(dice.uniform(0, 0.12)), (dice.uniform(0.15, 0.75),)
+        pieces.append((share, dye.lock(spine, dice.uniform(46, 62), shine, _MATTED)))
     for side in (-1, 1):
-        for root in along(fall(side * 0.92), 10)[2:-1]:
+        for root in along(fall(side * 0.92), 14)[6 + (side > 0) : -1 : 2]:
             pieces.insert(0, (side, _frizz(root, side, dice)))
-    for share, step in ((-0.7, 7), (-0.3, 4), (-0.2, 8), (0.25, 6), (0.7, 4), (0.75, 8)):
-        pieces.append((share, _knot(*along(fall(share), 11)[step], dice)))
+    for share, step in ((-0.7, 7), (-0.2, 4), (0.15, 7), (0.65, 5)):
+        pieces.append((share, _snarl(*along(fall(share), 11)[step], dice)))
     left = [drawing for share, drawing in pieces if share >= combed_to]
     return _underneath(_DULL.shaded(0.2)) + group(left) + (combed(-1, combed_to) * (combed_to > -1))
 

@@ -1,6 +1,6 @@
 """The tools, their buttons, and the ornaments with the panel that offers them."""
 
-from art.kit import controls, shapes
+from art.kit import controls, shapes, toiletries
 from art.kit.assets import Layer, picture, same_size
 from art.kit.palette import (
     BLUE,
@@ -13,7 +13,6 @@ from art.kit.palette import (
     ROSE,
     SKY,
     TEAL,
-    WHITE,
     darken,
     lighten,
     outline,
@@ -35,19 +34,6 @@ from art.kit.scenery import butterfly
 
 _BUTTON = (150, 150)
 _ICON_LEVELS = (624, 480, 324, 180)
-
-
-def _comb():
-    """Upright, with its teeth to the left."""
-    teeth = (
-        shapes.form(box(-38, y, 50, 7, 3.5), lighten(PINK, 0.2), 1.3) for y in range(-92, 10, 11)
-    )
-    back = (
-        "M-30,-106 H4 Q24,-106 24,-84 V20 C24,44 28,64 26,88 C24,112 -8,112 -10,88 "
-        "C-11,64 2,50 -2,36 Q-6,26 -30,26 Q-42,22 -34,16 L0,15 V-95 H-34 Q-42,-102 -30,-106 Z"
-    )
-    gleam = shapes.taper([(11, -92), (13, -40), (12, 14)], 5, WHITE, opacity=0.7)
-    return group(teeth, shapes.glossy(back, PINK, 1.8, 3), gleam, shapes.heart(8, 84, 10, LEMON))
 
 
 def _round_brush():
@@ -110,7 +96,7 @@ def _buttons():
     ornaments = place(_satin_bow(), 14, 22, 0.84, 14) + place(_blossoms(), -18, -20, 0.9)
     rollers = place(roller(40, 84, BLUE), -20, -4, 1, -14) + place(roller(44, 92), 18, 4, 1, 18)
     faces = (
-        (place(_comb(), 4, 0, 0.58, 38), PINK),
+        (place(toiletries.comb(), 4, 0, 0.58, 38), PINK),
         (place(_hairpin(), 0, 0, 0.76, 32), TEAL),
         (place(_round_brush(), 0, 0, 0.56, 38), PURPLE),
         (ornaments, GOLD),
@@ -134,7 +120,8 @@ def _panel():
 def assets():
     yield from _buttons()
     yield from same_size(
-        _held("use_Comb", _comb(), 26, -34, -28), _held("Roller", roller(60, 122), 0, -66, 24)
+        _held("use_Comb", toiletries.comb(), 26, -34, -28),
+        _held("Roller", roller(60, 122), 0, -66, 24),
     )
     yield _held("use_Pin", _hairpin(), 12, -34, 18)
     yield _held("use_round_tool", _round_brush(), 26, 24, -24)
