@@ -119,10 +119,9 @@ _WINGED = [
     (36, -30),
     (62, -60),
     (98, -63),
-    (128, -54),
-    (154, -50),
-    (154, -50),
-    (140, -16),
+    (128, -52),
+    (150, -38),
+    (142, -12),
     (122, 6),
 ]
 
@@ -141,9 +140,10 @@ def eye_shadows():
         sparkle(x, y + index % 2 * 5, 8 - index % 2 * 3) for index, (x, y) in enumerate(arc)
     )
     dots = group(circle(x, y - 4, 3.2, WHITE) for x, y in arc)
+    pearls = group(pearl(x, y, 5.5 - index) for index, (x, y) in enumerate(arc[:2:-1]))
     return [
         _shadow((ROSE, PINK), _ROUND),
-        _shadow((SKY, BLUE, "#3a62e0"), _WINGED, softness=2.5),
+        _shadow((SKY, BLUE, "#3a62e0"), _WINGED, pearls, 3.5),
         _shadow(("#dcb8ff", PURPLE), _ROUND, glitter),
         _shadow((LEMON, "#8ad858", "#2fb072"), _WINGED, flower(142, -52, 12, WHITE)),
         _shadow(("#fff0a0", GOLD, "#f59a20"), _ROUND, glitter),
@@ -158,8 +158,8 @@ def brows():
     level = [(44, -80), (70, -82), (98, -79), (123, -68)]
     curled = [(44, -74), (68, -85), (98, -80), (118, -74), (128, -82), (121, -90)]
     hairs = (
-        brush([(x - 4, y + 6), (x + 1, y - 3), (x + 10, y - 9)], (4.5, 3.5, 0), "#a8481e")
-        for x, y in along(level, 10)[:-1]
+        brush([(x - 3, y + 4), (x + 4, y - 2), (x + 15, y - 4)], 2, "#f5a868")
+        for x, y in along(arched, 9)[:-2]
     )
     stripes = (
         brush([(x, y - 7 + 4.6 * n) for x, y in rounded], (4, 5.5, 5.5, 3), hue)
@@ -169,8 +169,8 @@ def brows():
         brow(arched, (9, 12, 11, 7, 0), "#35263f"),
         brow(rounded, (3, 4.5, 4.5, 4, 2), "#5a3626"),
         brow(level, (14, 16, 14, 10, 3), "#6b3c2a"),
-        brow([(52, -82), (70, -86), (92, -82)], (18, 17, 12, 3), "#dc9a2c"),
-        group(brow(level, (9, 10, 8, 0), "#d8682e"), hairs),
+        brow([(50, -79), (74, -87), (106, -77)], (13, 14, 10, 0), "#dc9a2c"),
+        group(brow(arched, (12, 14, 12, 8, 0), "#c4582a"), hairs),
         brow(curled, (9, 10, 7, 5, 2), PURPLE),
         brow(rounded, (8, 10, 9, 6, 2), PINK) + heart(122, -72, 10, PINK, 20),
         group(

@@ -30,7 +30,10 @@ class Blush:
 def blushes():
     dashes = group(brush([(x + 4, -9), (x - 4, 9)], 4.5, WHITE, opacity=0.9) for x in (-14, 0, 14))
     spots = ((-28, -8), (-18, 4), (-10, -12), (4, 0), (-2, 14), (18, -10), (22, 8), (-26, 12))
-    freckles = group(circle(x, y, 2.7, "#b8623a", opacity=0.85) for x, y in spots)
+    freckles = group(
+        circle(x * 0.8, y * 0.7 - 6, 1.6 + i % 3 * 0.4, "#c4703e", opacity=0.7)
+        for i, (x, y) in enumerate(spots)
+    )
     arcs = (
         line([polar(29 - 4.4 * n, angle, (0, 14)) for angle in range(-80, 81, 40)], hue, 4.6)
         for n, hue in enumerate(RAINBOW[:5])
@@ -39,7 +42,7 @@ def blushes():
     glitter = sparkle(-2, 0, 17) + sparkle(20, -12, 9) + sparkle(-22, 12, 8) + sparkle(16, 16, 6)
     return [
         Blush("#ff4f96", 0.8, dashes),
-        Blush("#ff8a3d", 0.7, freckles),
+        Blush("#ff8f66", 0.62, freckles),
         Blush("#ff5f78", 0.55, heart(-2, 2, 19, RED, 10) + heart(24, -14, 8, PINK, 24)),
         Blush("#c070f0", 0.7, glitter),
         Blush(

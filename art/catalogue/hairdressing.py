@@ -5,7 +5,7 @@ import math
 from art.girl.strokes import brush
 from art.kit.palette import darken, lighten
 from art.kit.shapes import form, ribbon, sides
-from art.kit.svg import along, circle, group, lerp, mirror, path, polar, shadow
+from art.kit.svg import across, along, circle, group, lerp, mirror, path, polar, shadow, smooth
 
 
 def centre_parting(dye):
@@ -103,20 +103,39 @@ def bun(dye, centre, radius):
 
 
 def ringlet(dye, spine, width, turns):
-    """A corkscrew curl that narrows towards its end."""
-    centres = along(spine, turns + 1)
-    pitch = math.dist(*centres[:2])
-    x, y = centres[-1]
-    drawing = dye.lock([(x + 8, y - pitch), (x - 8, y), (x + 2, y + 24), (x + 18, y + 22)], 18, ())
-    for index, (x, y) in reversed(list(enumerate(centres[:-1]))):
-        half = width / 2 * (1 - 0.45 * (index / turns) ** 2)
-        route = [
-            (x + half, y - pitch * 0.3),
-            (x + half * 0.2, y + pitch * 0.2),
-            (x - half, y + pitch * 0.42),
-        ]
-        drawing += dye.lock(route, pitch * 1.2, (0.5,), (0.25, 0.9, 1, 1, 0.9, 0.25))
-    return drawing
+    """A corkscrew curl: a band of hair that winds down `spine`, from a point to a point."""
+    steps = 8  # In half a turn.
+    half_turns = 2 * turns + 1
+    centres = along(spine, half_turns * steps + 1)
+    pitch = (spine[-1][1] - spine[0][1]) / half_turns * 2
+
+    def hair(half_turn, offset):
+        """One hair of the band, with `offset` from -1 at its upper edge to 1 at its lower one."""
+        for index in range(half_turn * steps, (half_turn + 1) * steps + 1):
+            turned, (x, y) = index / steps, centres[index]
+            size = 1 - 0.5 * (turned / half_turns) ** 2.5
+            opened = min(turned * 1.5 + 0.15, half_turns - turned, 1) ** 0.7
+            reach = width / 2 * size * (1 - 0.24 * offset**2)
+            sag = pitch * 0.1 * math.sin(math.pi * turned)
+            band = pitch * 0.36 * size * opened
+            yield x + reach * math.cos(math.pi * turned), y + sag + band * offset
+
+    def coil(tone, half_turn, shine):
+        guides = [list(hair(half_turn, n / 2)) for n in range(2, -3, -1)]
+        edges = [guide[-1] for guide in guides] + guides[-1][::-1]
+        edges += [guide[0] for guide in guides[::-1]] + guides[0]
+        shape = smooth(list(dict.fromkeys(edges)), closed=True)
+        light = across(darken(tone.colour, 0.18), lighten(tone.colour, 0.12), darken(tone.colour))
+        drawing = path(shape, light, tone.line, 2.2)
+        for share in (-0.55, 0, 0.5):
+            drawing += brush(list(hair(half_turn, share)), 1.8, tone.line, opacity=0.45)
+            if shine:
+                streak = list(hair(half_turn, share + 0.25))[2:7]
+                drawing += brush(streak, pitch * 0.07, lighten(tone.light), opacity=0.65)
+        return drawing
+
+    behind = (coil(dye.shaded(0.3), n, False) for n in range(1, half_turns, 2))
+    return group(behind, (coil(dye, n, n < half_turns - 1) for n in range(0, half_turns, 2)))
 
 
 def curl(dye, centre, radius, turn):

@@ -122,8 +122,8 @@ def flower_plait():
 
 def ringlets():
     dye = Dye("#eaa04a")
-    locks = ringlet(dye.shaded(0.1), [(172, -92), (222, 50), (246, 200)], 80, 7)
-    locks += ringlet(dye, [(170, 10), (182, 140), (172, 290)], 82, 7)
+    locks = ringlet(dye.shaded(0.1), [(124, -120), (210, 20), (240, 270)], 88, 4)
+    locks += ringlet(dye, [(150, -20), (172, 130), (164, 370)], 90, 4)
     trim = headband(BLUE) + shadow(bow(-128, -182, 66, BLUE, -36, tails=False))
     front = bangs(dye, 0.3, 0.02) + trim
     return Hairdo(front, cap(dye) + mirror(locks), nape(dye, 280))

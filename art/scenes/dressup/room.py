@@ -20,6 +20,7 @@ from art.kit.palette import (
 )
 from art.kit.scenery import arch, band
 from art.kit.svg import (
+    blur,
     box,
     circle,
     clip,
@@ -146,10 +147,10 @@ def _wardrobe():
     body = "M-128,628 V206 C-90,206 -66,160 0,160 C66,160 90,206 128,206 V628 Z"
     cornice = "M-136,206 C-90,208 -66,160 0,160 C66,160 90,208 136,206"
     hollow = "M-110,508 V236 C-76,234 -56,198 0,198 C56,198 76,234 110,236 V508 Z"
-    drawing = shapes.haze(0, 650, 180, 22, SHADOW, 0.4)
-    drawing += mirror(
-        shapes.form("M92,620 H122 Q128,640 118,654 H106 Q108,636 92,620 Z", BRASS, 1.5)
-    )
+    foot = "M92,620 H124 Q130,636 120,648 H104 Q106,634 92,620 Z"
+    drawing = blur(rect(-134, 610, 272, 38, SHADOW, radius=16, opacity=0.3), 4)
+    drawing += mirror(shapes.haze(112, 648, 26, 6, SHADOW, 0.7) + shapes.form(foot, BRASS, 1.5))
+    drawing += shapes.form("M-96,624 Q-50,646 -24,634 Q0,650 24,634 Q50,646 96,624 Z", IVORY, 1.5)
     drawing += shadow(shapes.form(body, IVORY), 4, 2, 6, opacity=0.22)
     drawing += path(hollow, linear("#f2b4d2", "#ffdcea", BLUSH), darken(BLUSH, 0.25), 1.5)
     drawing += shapes.form(box(-110, 254, 220, 6, 3), BRASS, 1)

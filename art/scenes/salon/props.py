@@ -47,7 +47,7 @@ def assets():
         "HV_Towel_On_Face", narrow(shadow(place(toiletries.open_towel(), scale=0.92, rotate=-8)))
     )
     # The water starts 90 to the left of the finger and 115 above it.
-    held = place(narrow(shadow(toiletries.shower())), -84, -124)
+    held = place(narrow(shadow(toiletries.shower())), -87, -124)
     yield Layer("SV_Panel_Shower_Use", held, (0, 0), anchor=(1, 0.3))
     # The game turns this by 20 degrees, shows it at 0.7 and sparkles 50 above its middle.
     yield picture("HV_HairSalonHand", place(controls.hint_hand(160), -24, -67))

@@ -37,8 +37,8 @@ MASK_SIZE = (360, 380)  # The mud mask's box is also the game's idea of where th
 
 _EYE_GAP = [(23, 18), (33, -24), (62, -46), (104, -44), (138, -16), (137, 24), (104, 48), (54, 46)]
 _MOUTH_GAP = [(0, 91), (30, 88), (50, 88), (48, 108), (26, 127), (0, 132)]
-_MUD = "#bd8552"
-_SPECK = "#93695c"
+_MUD = "#d09a62"
+_SPECK = "#b58468"
 
 
 def _coat(paint):
@@ -100,7 +100,7 @@ def _splash(x, y, radius, seed):
     """A splash of mud from playing outside."""
     dice = random.Random(seed)
     rim = [
-        polar(radius * (dice.uniform(0.9, 1.15) if i % 2 else dice.uniform(0.6, 0.75)), i * 30)
+        polar(radius * (dice.uniform(0.9, 1.15) if i % 2 else dice.uniform(0.72, 0.85)), i * 30)
         for i in range(12)
     ]
     flecks = (
@@ -115,7 +115,7 @@ def _splash(x, y, radius, seed):
 
 
 def _dirt():
-    splashes = ((-92, 86, 23), (116, 76, 16), (14, -118, 21), (56, 132, 10))
+    splashes = ((-96, 88, 21), (14, -120, 18))
     return clip(group(_splash(*s, seed) for seed, s in enumerate(splashes)), girl.FACE_OUTLINE)
 
 
@@ -129,27 +129,27 @@ def _specks(x, y, radius, count, stretch=1.4):
 
 
 def _blackheads():
-    patches = ((-56, 74, 14, 7), (68, 88, 15, 8), (-28, 146, 11, 6), (-28, -92, 13, 6))
-    return group(_specks(*patch) for patch in patches + ((52, -126, 11, 5),))
+    patches = ((-52, 74, 11, 5), (70, 86, 13, 6), (-26, 146, 9, 4))
+    return group(_specks(*patch) for patch in patches)
 
 
 def _dark_circles():
     bag = [(36, 30), (58, 47), (92, 49), (124, 28)]
-    crease = shapes.taper([(48, 50), (76, 58), (108, 50)], 2.2, "#9a6aa8", opacity=0.5)
-    shade = blur(shapes.taper(bag, 22, "#a482cc", (0.2, 1, 1, 0.2), opacity=0.42), 3)
+    crease = shapes.taper([(48, 50), (76, 58), (108, 50)], 2.2, "#9a6aa8", opacity=0.3)
+    shade = blur(shapes.taper(bag, 22, "#a482cc", (0.2, 1, 1, 0.2), opacity=0.32), 3)
     return erase(mirror(shade + crease), girl.EYE_HOLES)
 
 
 def _pimple():
-    bump = circle(0, 0, 7, shapes.domed("#ff929b"), "#ee7484", 1)
+    bump = circle(0, 0, 6.2, shapes.domed("#ffa0a8"), "#f58896", 0.8)
     tip = shapes.highlight(-1.8, -2.2, 2.8, 2.2, -40, 0.9)
-    return shapes.haze(0, 0, 14, 14, "#ff7088", 0.55) + bump + tip
+    return shapes.haze(0, 0, 14, 14, "#ff8098", 0.42) + bump + tip
 
 
 def _stray_hairs():
     """A little hair for each of the game's four points under a brow."""
     hair = shapes.taper(
-        [(-5, 7), (-2, 0), (2, -4), (8, -7)], 3.6, lighten(BROW_COLOUR, 0.1), (0.8, 1, 0.7, 0)
+        [(-5, 7), (-2, 0), (2, -4), (8, -7)], 2.8, lighten(BROW_COLOUR, 0.2), (0.8, 1, 0.7, 0)
     )
     for side, angles in (("L", (0, 12, 38, 20)), ("R", (0, 20, 38, 12))):
         for number, angle in enumerate(angles, 1):
@@ -163,7 +163,7 @@ def assets():
     yield Layer("phase5_dirty-mask", HEAD(_dirt()), game(527, 389))
     yield Layer("phase5_face-dot", HEAD(_blackheads()), game(524, 391))
     yield Layer("phase5_eye_blackag", HEAD(_dark_circles()), game(524, 417))
-    nose = shapes.haze(0, 52, 26, 18, _SPECK, 0.22) + _specks(0, 51, 12, 10, 1.5)
+    nose = shapes.haze(0, 52, 26, 18, _SPECK, 0.16) + _specks(0, 51, 12, 7, 1.5)
     yield Layer("phase5_nose_dirty_mask", HEAD(nose), game(520, 357))
     yield picture("phase5_pimple", _pimple(), (32, 32))
     mark = shapes.haze(0, 0, 12, 12, "#f4607a", 0.55) + circle(0, 0, 5, "#f0708a", opacity=0.8)

@@ -1,19 +1,10 @@
 """The third hairstyle: ringlets that tumble from a twisted crown with a rose of hair."""
 
+from art.catalogue.hairdressing import ringlet
 from art.kit.assets import picture
 from art.kit.svg import group, mirror, narrow, shadow
 from art.scenes.styling import tools
-from art.scenes.styling.locks import (
-    HAIR,
-    SUNLIT,
-    bundle,
-    gathered,
-    lifted,
-    melted,
-    ringlet,
-    rosette,
-    twist,
-)
+from art.scenes.styling.locks import HAIR, SUNLIT, bundle, gathered, lifted, melted, rosette, twist
 from art.scenes.styling.seat import seated_layer
 
 _KNOT = 96
@@ -43,14 +34,14 @@ def _sections():
 
 
 def _ringlets():
-    def curl(dye, x, end, turns):
-        return lifted(ringlet(dye, [_root(x), (x * 0.93, 250), (x, end)], 84, turns), 4)
+    def curl(dye, x, end):
+        return lifted(ringlet(dye, [_root(x), (x * 0.93, 250), (x, end)], 90, round(end / 115)), 4)
 
-    behind = ((-150, 430), (150, 446), (-52, 490), (52, 478))
-    in_front = ((-196, 350), (196, 362), (-102, 420), (102, 408), (0, 450))
+    behind = ((-150, 460), (150, 476), (-52, 516), (52, 504))
+    in_front = ((-196, 380), (196, 392), (-102, 450), (102, 438), (0, 480))
     return group(
-        (curl(HAIR.shaded(0.05), x, end, 7) for x, end in behind),
-        (curl(SUNLIT, x, end, 6) for x, end in in_front),
+        (curl(HAIR.shaded(0.08), x, end) for x, end in behind),
+        (curl(SUNLIT, x, end) for x, end in in_front),
     )
 
 

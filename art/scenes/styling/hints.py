@@ -47,6 +47,6 @@ def assets():
     for number, centre, level, sag in ((2, 514, 479, -8), (3, 249, 201, 8)):
         course = [game(636, level + sag), game(524, level - sag), game(408, level + sag)]
         names = (f"Arrow_0{number}", f"Arrow_progress{number}")
-        yield from _arrow_and_bar(*names, course, at=game(525, centre), size=(376, 200), scale=0.7)
+        yield from _arrow_and_bar(*names, course, at=game(525, centre), size=(376, 212), scale=0.7)
 
     yield picture("Hint_arrow.1", controls.hint_arrow(92, 72), (72, 92))

@@ -124,32 +124,6 @@ def plait(top, widths, pitch=0.27):
     return core + drawing, y + widths[-1] * pitch
 
 
-def ringlet(dye, spine, width, turns):
-    """A corkscrew curl: a band of hair that winds down `spine` and narrows to a tip."""
-    steps = 8  # In half a turn.
-    centres = along(spine, 2 * turns * steps + 1)
-    pitch = (spine[-1][1] - spine[0][1]) / turns
-
-    def edge(half_turn, side):
-        for step in range(steps + 1):
-            index = half_turn * steps + step
-            size = 1 - 0.62 * (index / len(centres)) ** 2.5
-            angle = math.pi * index / steps
-            x, y = centres[index]
-            thickness = pitch * size * (0.1 + 0.36 * abs(math.sin(angle)) ** 0.6)
-            yield x + math.cos(angle) * width / 2 * size, y + side * thickness + math.sin(angle) * 4
-
-    def band(tone, half_turn, count, shine):
-        return tone.sheet([list(edge(half_turn, side)) for side in (1, -1)], count, shine, 0, 0)
-
-    backs = (band(dye.shaded(0.3), n, 1, ()) for n in range(1, 2 * turns - 1, 2))
-    fronts = (rounded(band(dye, n, 2, (0.5,)), 5) for n in range(0, 2 * turns, 2))
-    x, y = centres[-steps - 1]
-    x -= width * 0.19
-    tip = dye.lock([(x + 3, y - 8), (x, y + 12), (x + 12, y + 28), (x + 28, y + 26)], 15, ())
-    return group(backs, tip, fronts)
-
-
 def rosette(centre, radius):
     """A small bun, wound like the petals of a rose."""
     drawing = circle(*centre, radius * 0.9, SHADED.colour)
