@@ -19,7 +19,7 @@ _TEMPLE = [(127, 130), (141, 94), (135, 60), (147, 26)]
 # Her head and neck hide all of these. They go in and out so that the ends of her hair are tousled.
 # fmt: off
 _BEHIND = [
-    (-34, 206), (22, 196), (62, 166), (80, 116), (72, 80), (84, 44), (78, 6),
+    (-34, 206), (22, 196), (62, 168), (70, 144), (80, 112), (72, 78), (84, 44), (78, 6),
     (140, -14), (88, -46), (112, -72), (56, -92), (64, -118), (22, -148),
 ]
 # fmt: on
@@ -51,7 +51,7 @@ def _front():
     # These show only when the fringe is blown aside. The curly ones keep to the sides, as curls so
     # short look knitted.
     hairline = _across(_HAIRLINE, 8)
-    tufts = hairline[:2] + hairline[:-3:-1] + hairline[2:-2] + _bunched([(-84, 158), (104, 152)], 8)
+    tufts = hairline[:2] + hairline[:-3:-1] + hairline[2:-2] + _bunched([(-66, 142), (92, 142)], 8)
     scalp = _across(_CROWN, 17) + _across([(x * 0.95, y - 16) for x, y in _CROWN], 16)
     return left[:9] + _fringe() + right[:9] + left[9:] + tufts + right[9:] + scalp
 

@@ -2,8 +2,8 @@
 
 They are drawn from a root at the origin downwards. The game tints them, and a tint can only darken:
 so only the shine is white and the rest is deep enough to set it off. The shading is mauve, because
-grey would turn blonde hair green. Roots are feathered and have no outline, so that many strands
-melt into one head of hair whichever of them lies on top.
+grey would turn blonde hair green. Roots have no outline, so that many strands melt into one head
+of hair whichever of them lies on top.
 """
 
 import math
@@ -31,16 +31,11 @@ class Tones:
     line: str
 
 
-UNDYED = Tones(WHITE, "#f4e0ef", "#c692bc", "#86527e")
+UNDYED = Tones(WHITE, "#f3dfee", "#c28eb8", "#7a4872")
 BLONDE = Tones("#fff4b0", "#ffd23c", "#eda41e", "#b86c10")
 
 
-def _down(*stops):
-    """A gradient from the root of the strand to its tip."""
-    return linear(*stops, start=(0, _TOP), end=(0, _TIP), absolute=True)
-
-
-def _hair(left, right, across, first=0, last=1):
+def _hair(left, right, across, first, last):
     """A curve `across` of the way between a lock's sides, over a part of its length."""
     points = [lerp(a, b, across) for a, b in zip(left, right)]
     first, last = (round(min(max(share, 0), 1) * (len(points) - 1)) for share in (first, last))
@@ -63,13 +58,14 @@ def _lock(spine, widths, tones, shines):
         return taper(hair, width, colour, opacity=opacity)
 
     drawing = path(polygon(left + right[::-1]), paint)
-    drawing += blur(stroke(0.12, 0.65, 0.4, max(widths) * 0.22, tones.shade, 0.55), 1.5)
+    drawing += blur(stroke(0.1, 0.62, 0.45, max(widths) * 0.2, tones.line, 0.4), 1.5)
     for share in shines:
         for index in range(6):
             middle, reach = share + dice.uniform(-0.05, 0.05), dice.uniform(0.12, 0.22)
             drawing += stroke(0.16 + index * 0.145, middle, reach, 3.4, tones.light, 0.85)
+        drawing += stroke(0.6, share + 0.3, 0.16, 3, tones.light, 0.6)
     for across, middle, reach in _PARTINGS:
-        drawing += stroke(across, middle, reach, 1.5, tones.line, 0.42)
+        drawing += stroke(across, middle, reach, 1.8, tones.line, 0.45)
     return drawing + group(stroke(side, 0.72, 0.5, 1.5, tones.line, 0.6) for side in (0, 1))
 
 
