@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <thread>
 
@@ -86,7 +87,10 @@ void memory(benchmark::State& state) {
   Player player;
   launchDrawn(player, 10);  // Enough for every picture to be drawn, at a tenth of the wait.
   std::vector<double> resident;
-  for ([[maybe_unused]] auto round : state) resident.push_back(playRound(player));
+  for ([[maybe_unused]] auto round : state) {
+    resident.push_back(playRound(player));
+    std::cerr << engine::format("round %zu: %.1f MiB\n", resident.size(), resident.back());
+  }
 
   // The first rounds compile shaders and fill caches.
   const double settled = resident[resident.size() / 10];

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMostUnusedArea = 2 * kDesignSize.width * kDesignSize.height;  // 24 MiB of pixels.
+constexpr float kMostUnusedArea = kDesignSize.width * kDesignSize.height;  // 12 MiB of pixels.
 
 }  // namespace
 

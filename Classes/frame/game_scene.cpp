@@ -7,6 +7,7 @@ namespace game {
 
 void fadeToScene(SceneFactory factory, float seconds) {
   if (scenes().isSwitching()) return;
+  textures().dropUnused();  // Two scenes are about to be in memory at once.
   scenes().replace(std::make_unique<TransitionRoundFade>(seconds, factory()));
 }
 

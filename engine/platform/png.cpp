@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fstream>
+#include <numeric>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -15,12 +17,36 @@ namespace {
 // The first use starts the codec, which two threads must not do at once.
 void startCodec() { [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG); }
 
-bool isOpaque(const SDL_Surface& picture) {
-  const std::span pixels(static_cast<const Uint32*>(picture.pixels),
-                         static_cast<std::size_t>(picture.w) * picture.h);
-  const Uint32 alpha = picture.format->Amask;
-  return std::all_of(pixels.begin(), pixels.end(),
-                     [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; });
+std::span<const Uint32> colorsOf(const SDL_Surface& converted) {
+  return {static_cast<const Uint32*>(converted.pixels),
+          static_cast<std::size_t>(converted.w) * converted.h};
+}
+
+Surface premultiplied(SDL_Surface& picture) {
+  Surface result(SDL_ConvertSurfaceFormat(&picture, kTextureFormat, 0));
+  if (result) {
+    SDL_PremultiplyAlpha(result->w, result->h, kTextureFormat, result->pixels, result->pitch,
+                         kTextureFormat, result->pixels, result->pitch);
+  }
+  return result;
+}
+
+// The colour of every index, in order. A damaged file may use more than its palette has.
+Surface paletteOf(SDL_Surface& picture) {
+  std::array<Uint8, 256> indices{};
+  std::iota(indices.begin(), indices.end(), 0);
+  const Surface row(SDL_CreateRGBSurfaceWithFormatFrom(indices.data(), indices.size(), 1, 0,
+                                                       indices.size(), SDL_PIXELFORMAT_INDEX8));
+  if (!row) return nullptr;
+  const SDL_Palette& palette = *picture.format->palette;
+  std::array<SDL_Color, indices.size()> colors{};
+  colors.fill({0, 0, 0, SDL_ALPHA_OPAQUE});
+  std::copy_n(palette.colors, std::min<std::size_t>(palette.ncolors, colors.size()),
+              colors.begin());
+  // A palette with one clear colour and no half-clear one arrives as a colour key.
+  if (Uint32 key = 0; SDL_GetColorKey(&picture, &key) == 0 && key < colors.size()) colors[key] = {};
+  SDL_SetPaletteColors(row->format->palette, colors.data(), 0, colors.size());
+  return premultiplied(*row);
 }
 
 }  // namespace
@@ -36,18 +62,37 @@ std::optional<PixelSize> readPngSize(SDL_RWops& file) {
   return size.isSensible() ? std::optional(size) : std::nullopt;
 }
 
-DecodedPicture decodePng(SDL_RWops& file) {
+std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
   startCodec();
-  Surface pixels(IMG_LoadPNG_RW(&file));
-  if (pixels) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kTextureFormat, 0));
-  if (!pixels) return {};
+  DecodedPicture picture;
+  picture.pixels_.reset(IMG_LoadPNG_RW(&png));
+  if (!picture.pixels_) return std::nullopt;
 
-  const bool opaque = isOpaque(*pixels);
-  if (!opaque) {
-    SDL_PremultiplyAlpha(pixels->w, pixels->h, kTextureFormat, pixels->pixels, pixels->pitch,
-                         kTextureFormat, pixels->pixels, pixels->pitch);
+  const bool indexed = picture.pixels_->format->format == SDL_PIXELFORMAT_INDEX8;
+  Surface& colors = indexed ? picture.palette_ : picture.pixels_;
+  colors = indexed ? paletteOf(*picture.pixels_) : premultiplied(*picture.pixels_);
+  if (!colors) return std::nullopt;
+  picture.opaque_ = std::ranges::all_of(
+      colorsOf(*colors),
+      [alpha = colors->format->Amask](Uint32 color) { return (color & alpha) == alpha; });
+  return picture;
+}
+
+std::vector<Uint32> DecodedPicture::rows(int first, int count) const {
+  const std::size_t width = pixels_->w;
+  if (!palette_) {
+    const auto wanted = colorsOf(*pixels_).subspan(first * width, count * width);
+    return {wanted.begin(), wanted.end()};
   }
-  return {std::move(pixels), opaque};
+  const auto palette = colorsOf(*palette_);
+  std::vector<Uint32> colors(count * width);
+  auto next = colors.begin();
+  for (int row = first; row < first + count; ++row) {
+    const Uint8* indices = static_cast<const Uint8*>(pixels_->pixels) + row * pixels_->pitch;
+    next =
+        std::transform(indices, indices + width, next, [&](Uint8 index) { return palette[index]; });
+  }
+  return colors;
 }
 
 std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/pixel_size.h"
 #include "engine/platform/sdl.h"
@@ -12,14 +13,26 @@ namespace engine::platform {
 
 inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-struct DecodedPicture {
-  Surface pixels;  // Premultiplied, in `kTextureFormat`. Null if the file is damaged.
-  bool opaque = false;
+// A picture on its way to a texture. One with a palette, as most are, stays at a byte to the pixel
+// until then.
+class DecodedPicture {
+ public:
+  // Nothing if the file is damaged.
+  static std::optional<DecodedPicture> decode(SDL_RWops& png);
+
+  PixelSize size() const { return {pixels_->w, pixels_->h}; }
+  bool isOpaque() const { return opaque_; }
+  // Premultiplied, in `kTextureFormat`.
+  std::vector<Uint32> rows(int first, int count) const;
+
+ private:
+  Surface pixels_;
+  Surface palette_;  // One row of colours, or null if `pixels_` holds the colours themselves.
+  bool opaque_ = false;
 };
 
 // Reads the header alone. Nothing unless it is that of a PNG of a sensible size.
 std::optional<PixelSize> readPngSize(SDL_RWops& file);
-DecodedPicture decodePng(SDL_RWops& file);
 // Gives the reason if that fails.
 std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path);
 

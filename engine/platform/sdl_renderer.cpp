@@ -11,8 +11,8 @@
 namespace engine::platform {
 namespace {
 
-constexpr unsigned kDecoderThreads = 3;
-constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+constexpr unsigned kDecoderThreads = 2;
+constexpr std::chrono::milliseconds kUploadTimePerFrame{8};
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
 constexpr std::size_t kQuadCorners = 4;
 
@@ -32,14 +32,12 @@ constexpr SDL_BlendFactor toSdl(BlendFactor factor) {
   return SDL_BLENDFACTOR_ONE;
 }
 
-// A software renderer clears each new texture on the spot, and in memory that comes fresh from the
-// system that can take several frames. So all threads share one heap, which keeps what is freed: a
-// scene's textures then take the place of the last scene's, and of the decoders' spent buffers.
-void reusePictureMemory() {
+// Left to itself, glibc learns to keep blocks the size of a picture after they are freed, and they
+// lie so scattered that the game would hold on to twice the memory that it uses.
+void returnFreedPicturesToTheSystem() {
 #ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 
@@ -82,7 +80,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
     : window_(window), assets_(assets) {
-  reusePictureMemory();
+  returnFreedPicturesToTheSystem();
   if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
 
@@ -101,7 +99,8 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   const std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
   if (!size) return nullptr;
 
-  auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source));
+  auto texture =
+      std::make_shared<PictureTexture>(std::string(name), *size, std::move(source), spareBackdrop_);
   track(texture);
   if (decoders_) {
     awaitingUpload_.push_back(texture);
@@ -113,9 +112,7 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
 }
 
 std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
-  const PixelSize size{static_cast<int>(kDesignSize.width) * pixelsPerUnit,
-                       static_cast<int>(kDesignSize.height) * pixelsPerUnit};
-  auto target = std::make_shared<TargetTexture>(size, pixelsPerUnit);
+  auto target = std::make_shared<TargetTexture>(designPixels(pixelsPerUnit), pixelsPerUnit);
   track(target);
   return target;
 }
@@ -141,9 +138,9 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
 void SdlRenderer::present(const DrawList& list) {
   PixelSize size;
   SDL_GetRendererOutputSize(window_.renderer(), &size.width, &size.height);
-  uploadAhead();
   drawFrame(list, size);
   SDL_RenderPresent(window_.renderer());
+  uploadAhead();
 }
 
 void SdlRenderer::finish() {
@@ -223,12 +220,10 @@ Surface SdlRenderer::readBack(TargetTexture& target) {
 }
 
 void SdlRenderer::uploadAhead() {
-  std::size_t spent = 0;
+  const auto deadline = PictureTexture::Clock::now() + kUploadTimePerFrame;
   std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
     const auto texture = awaiting.lock();
-    if (texture && spent < kUploadBytesPerFrame) {
-      spent += texture->uploadAhead(window_.renderer(), kUploadBytesPerFrame - spent);
-    }
+    if (texture) texture->uploadAhead(window_.renderer(), deadline);
     return !texture || texture->isUploaded();
   });
 }

@@ -61,6 +61,7 @@ class SdlRenderer : public Renderer {
   const AssetFolder& assets_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
+  TextureHandle spareBackdrop_;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
   std::optional<Workers> decoders_;

@@ -13,49 +13,53 @@ void SdlTexture::allocate(SDL_Renderer* renderer, SDL_TextureAccess access) {
   if (texture_) SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }
 
-DecodedPicture& Decoding::finish() {
+const std::optional<DecodedPicture>& Decoding::finish() {
   std::call_once(once_, [this] {
-    if (const Stream stream = source_()) picture_ = decodePng(*stream);
+    if (const Stream stream = source_()) picture_ = DecodedPicture::decode(*stream);
     finished_ = true;
   });
   return picture_;
 }
 
-PictureTexture::PictureTexture(std::string name, PixelSize size, StreamSource source)
+PictureTexture::PictureTexture(std::string name, PixelSize size, StreamSource source,
+                               TextureHandle& spareBackdrop)
     : SdlTexture(std::move(name), size, kPixelsPerUnit),
-      decoding_(std::make_shared<Decoding>(std::move(source))) {}
+      decoding_(std::make_shared<Decoding>(std::move(source))),
+      spareBackdrop_(spareBackdrop) {}
+
+PictureTexture::~PictureTexture() {
+  if (texture_ && isBackdrop()) spareBackdrop_ = std::move(texture_);
+}
 
 SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
-  if (!isUploaded()) upload(renderer, byteCount());
+  if (!isUploaded()) upload(renderer, Clock::time_point::max());
   // Reported here and not when it is found out, which depends on how the threads are timed.
   if (!texture_) reportMissingAsset(name());
   return texture_.get();
 }
 
-std::size_t PictureTexture::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
-  return !isUploaded() && decoding_->isFinished() ? upload(renderer, budget) : 0;
+void PictureTexture::uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline) {
+  if (!isUploaded() && decoding_->isFinished() && Clock::now() < deadline)
+    upload(renderer, deadline);
 }
 
-std::size_t PictureTexture::upload(SDL_Renderer* renderer, std::size_t budget) {
-  const DecodedPicture& picture = decoding_->finish();
-  const SDL_Surface* source = picture.pixels.get();
-  if (source != nullptr && PixelSize{source->w, source->h} == pixelSize()) {
+void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) {
+  const std::optional<DecodedPicture>& picture = decoding_->finish();
+  if (picture && picture->size() == pixelSize()) {
+    if (!texture_ && isBackdrop()) texture_ = std::move(spareBackdrop_);
     allocate(renderer, SDL_TEXTUREACCESS_STATIC);
-  }
-  if (source == nullptr || !texture_) {
-    decoding_.reset();
-    return 0;
+    opaque_ = picture->isOpaque();
   }
 
-  const int rows =
-      std::min(source->h - rowsUploaded_, static_cast<int>(budget / bytesPerRow()) + 1);
-  const SDL_Rect strip{0, rowsUploaded_, source->w, rows};
-  const auto* first = static_cast<const std::byte*>(source->pixels) + bytesPerRow() * strip.y;
-  SDL_UpdateTexture(texture_.get(), &strip, first, source->pitch);
-  rowsUploaded_ += rows;
-  opaque_ = picture.opaque;
-  if (rowsUploaded_ == source->h) decoding_.reset();
-  return bytesPerRow() * rows;
+  constexpr int kRowsInAStrip = 64;
+  const auto [width, height] = pixelSize();
+  while (texture_ && rowsUploaded_ < height && Clock::now() < deadline) {
+    const SDL_Rect strip{0, rowsUploaded_, width, std::min(kRowsInAStrip, height - rowsUploaded_)};
+    SDL_UpdateTexture(texture_.get(), &strip, picture->rows(strip.y, strip.h).data(),
+                      static_cast<int>(bytesPerRow()));
+    rowsUploaded_ += strip.h;
+  }
+  if (!texture_ || rowsUploaded_ == height) decoding_.reset();
 }
 
 bool TargetTexture::bind(SDL_Renderer* renderer) {

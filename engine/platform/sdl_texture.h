@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -11,6 +12,14 @@
 #include "engine/texture.h"
 
 namespace engine::platform {
+
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+// The size of a picture that covers the whole design.
+constexpr PixelSize designPixels(int pixelsPerUnit) {
+  return {static_cast<int>(kDesignSize.width) * pixelsPerUnit,
+          static_cast<int>(kDesignSize.height) * pixelsPerUnit};
+}
 
 class SdlTexture : public Texture {
  public:
@@ -29,7 +38,7 @@ class SdlTexture : public Texture {
   std::size_t bytesPerRow() const { return pixelSize_.width * sizeof(Uint32); }
   void allocate(SDL_Renderer* renderer, SDL_TextureAccess access);
 
-  Handle<SDL_Texture, SDL_DestroyTexture> texture_;
+  TextureHandle texture_;
 
  private:
   PixelSize pixelSize_;
@@ -44,33 +53,44 @@ class Decoding {
   explicit Decoding(StreamSource source) : source_(std::move(source)) {}
 
   // Waits if another thread is at it.
-  DecodedPicture& finish();
+  const std::optional<DecodedPicture>& finish();
   bool isFinished() const { return finished_; }
 
  private:
   StreamSource source_;
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
-  DecodedPicture picture_;
+  std::optional<DecodedPicture> picture_;
 };
 
 class PictureTexture : public SdlTexture {
  public:
-  PictureTexture(std::string name, PixelSize size, StreamSource source);
+  using Clock = std::chrono::steady_clock;
+
+  // A software renderer can take several frames over making a texture that fills the screen. So a
+  // picture of that size leaves its own in `spareBackdrop`, and the next scene's takes it from
+  // there.
+  PictureTexture(std::string name, PixelSize size, StreamSource source,
+                 TextureHandle& spareBackdrop);
+  PictureTexture(const PictureTexture&) = delete;
+  PictureTexture& operator=(const PictureTexture&) = delete;
+  ~PictureTexture() override;
 
   SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) override;
   bool isOpaque() const override { return opaque_; }
 
   // For a worker thread to finish. It expires when the texture has no more use for it.
   std::weak_ptr<Decoding> decoding() const { return decoding_; }
-  // Uploads about `budget` bytes more, if they have been decoded. Gives how many it took.
-  std::size_t uploadAhead(SDL_Renderer* renderer, std::size_t budget);
+  // Uploads more of the picture, if it has been decoded, until `deadline` has passed.
+  void uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline);
   bool isUploaded() const { return !decoding_; }
 
  private:
-  std::size_t upload(SDL_Renderer* renderer, std::size_t budget);
+  bool isBackdrop() const { return pixelSize() == designPixels(kPixelsPerUnit); }
+  void upload(SDL_Renderer* renderer, Clock::time_point deadline);
 
   std::shared_ptr<Decoding> decoding_;
+  TextureHandle& spareBackdrop_;
   int rowsUploaded_ = 0;
   bool opaque_ = false;
 };

@@ -47,6 +47,11 @@ class RendererTest : public StageTest {
 
   std::filesystem::path scratch(const std::string& file) const { return scratch_.path() / file; }
 
+  void keep(const std::string& file, SDL_Surface& picture) {
+    ASSERT_EQ(platform::writePng(picture, scratch(file)), std::nullopt);
+    files_.emplace_back(file, readFile(scratch(file)));
+  }
+
   void paint(const std::string& file, platform::PixelSize size,
              const std::function<Rgba(int column, int row)>& colorAt) {
     const platform::Surface picture(
@@ -55,8 +60,7 @@ class RendererTest : public StageTest {
     for (int row = 0; row < size.height; ++row) {
       for (int column = 0; column < size.width; ++column) *pixel++ = colorAt(column, row);
     }
-    ASSERT_EQ(platform::writePng(*picture, scratch(file)), std::nullopt);
-    files_.emplace_back(file, readFile(scratch(file)));
+    keep(file, *picture);
   }
   // A square of 100 design units.
   void paint(const std::string& file, Rgba color) {
@@ -129,6 +133,25 @@ TEST_F(RendererTest, TintOpacityAndBlendMixAsTheyShould) {
     sprite.setOpacity(opacity);
     sprite.setBlend(blend);
     EXPECT_THAT(game().picture().at(kDesignCentre), Is(overBlue)) << file << " at " << opacity;
+  }
+}
+
+TEST_F(RendererTest, PicturesWithAPaletteKeepTheirColoursAndTheirClearParts) {
+  // Each has one colour for the left half and one for the right.
+  const std::tuple<Uint8, Color> cases[] = {{255, kGreen}, {128, {0, 128, 127}}, {0, kBlue}};
+  for (const auto& [alpha, onTheRight] : cases) {
+    std::array<Uint8, 8> indices{0, 0, 0, 0, 1, 1, 1, 1};
+    const platform::Surface picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(indices.data(), 8, 1, 0, 8, SDL_PIXELFORMAT_INDEX8));
+    const SDL_Color colors[] = {{255, 0, 0, 255}, {0, 255, 0, alpha}};
+    SDL_SetPaletteColors(picture->format->palette, colors, 0, 2);
+    keep("palette.png", *picture);
+
+    Layer& scene = open();
+    place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
+    place(scene, "palette.png", kDesignCentre).setScale(200);
+    EXPECT_THAT(game().picture().at({300, 384}), Is(kRed));
+    EXPECT_THAT(game().picture().at({700, 384}), Is(onTheRight)) << int{alpha};
   }
 }
 
