@@ -42,9 +42,11 @@ void report(benchmark::State& state, std::initializer_list<Figure> figures) {
   state.SetLabel(label);
 }
 
-void launchDrawn(Player& player, int drawEvery = 1) {
-  player.launch(
-      {.width = kWindow.width, .height = kWindow.height, .draw = true, .drawEvery = drawEvery});
+void launchDrawn(Player& player, replay::Options options = {}) {
+  options.width = kWindow.width;
+  options.height = kWindow.height;
+  options.draw = true;
+  player.launch(std::move(options));
 }
 
 // --- Memory
@@ -85,7 +87,8 @@ double playRound(Player& player) {
 // It comes first, because the peak is that of the whole process.
 void memory(benchmark::State& state) {
   Player player;
-  launchDrawn(player, 10);  // Enough for every picture to be drawn, at a tenth of the wait.
+  // Enough for every picture to be drawn, at a tenth of the wait.
+  launchDrawn(player, {.drawEvery = 10});
   std::vector<double> resident;
   for ([[maybe_unused]] auto round : state) {
     resident.push_back(playRound(player));
@@ -191,8 +194,9 @@ void addFloorTimings(Recording& recording, Timings& timings) {
 // The game and the floor take turns, so that whatever else the machine does slows both.
 void heavy(benchmark::State& state, Moment moment) {
   constexpr int kFramesInATurn = 100;
+  std::vector<engine::DrawList> painted;
   Player player;
-  launchDrawn(player);
+  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }});
   const Sweep sweep = moment(player);
   player.game().stats();
 
@@ -201,8 +205,9 @@ void heavy(benchmark::State& state, Moment moment) {
   while (state.KeepRunningBatch(kFramesInATurn)) {
     Recording recording;
     for (int i = 0; i < kFramesInATurn; ++i) {
+      painted.clear();
       player.game().move(sweep.at(++frame));
-      recording.add(player.game().drawList());
+      recording.add(player.game().drawList(), painted);
     }
     addFloorTimings(recording, floor);
   }

@@ -13,6 +13,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +28,7 @@ struct Batch {
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   std::vector<SDL_Vertex> corners;
   std::vector<int> triangles;
+  SDL_Texture* target = nullptr;  // Null for the window.
 };
 
 using Frame = std::vector<Batch>;
@@ -40,11 +42,12 @@ SDL_Renderer* openWindow(int width, int height) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 }
 
-// A render target has no file. A clear texture of its size costs as much to draw.
-Picture load(SDL_Renderer* renderer, const std::string& path, int width, int height) {
-  SDL_Surface* file =
-      path.empty() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_ARGB8888)
-                   : IMG_Load(path.c_str());
+Picture load(SDL_Renderer* renderer, const std::string& path) {
+  if (path.empty()) {
+    return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2048,
+                              1536)};
+  }
+  SDL_Surface* file = IMG_Load(path.c_str());
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(file);
   if (converted == nullptr) return {};
@@ -75,26 +78,31 @@ Batch readBatch(std::istream& in, const Picture& picture) {
 
 std::vector<Frame> readFrames(std::istream& in, SDL_Renderer* renderer) {
   std::map<std::string, Picture> pictures;
+  const auto pictureAt = [&](const std::string& path) {
+    if (!pictures.contains(path)) pictures[path] = load(renderer, path);
+    return pictures[path];
+  };
   std::vector<Frame> frames;
+  Frame frame;
   for (std::string word; in >> word;) {
-    if (word == "frame") {
-      frames.emplace_back();
+    if (word == "show") {
+      frames.push_back(std::exchange(frame, {}));
       continue;
     }
     std::string path;
-    int width = 0;
-    int height = 0;
-    in >> std::quoted(path) >> width >> height;
-    if (!pictures.contains(path)) pictures[path] = load(renderer, path, width, height);
-    if (frames.empty() || pictures[path].texture == nullptr) return {};
-    frames.back().push_back(readBatch(in, pictures[path]));
+    in >> std::quoted(path);
+    Batch& batch = frame.emplace_back(readBatch(in, pictureAt(path)));
+    if (batch.picture.texture == nullptr) return {};
+    if (word == "paint") batch.target = pictureAt("").texture;
   }
   return frames;
 }
 
 void show(SDL_Renderer* renderer, const Frame& frame) {
-  SDL_RenderClear(renderer);
+  bool cleared = false;
   for (const Batch& batch : frame) {
+    SDL_SetRenderTarget(renderer, batch.target);
+    if (batch.target == nullptr && !std::exchange(cleared, true)) SDL_RenderClear(renderer);
     SDL_SetTextureBlendMode(batch.picture.texture, batch.blend);
     SDL_RenderGeometry(renderer, batch.picture.texture, batch.corners.data(),
                        static_cast<int>(batch.corners.size()), batch.triangles.data(),

@@ -8,13 +8,15 @@
 
 namespace bench {
 
+using namespace engine::platform;
 using engine::DrawList;
 
 Recording::Recording() { file_ << kWindow.width << ' ' << kWindow.height << '\n'; }
 
-void Recording::add(const DrawList& frame) {
-  file_ << "frame\n";
-  for (const DrawList::Batch& batch : frame.batches()) add(frame, batch);
+void Recording::add(const DrawList& frame, const std::vector<DrawList>& painted) {
+  for (const DrawList& list : painted) write("paint", list, designPixels(engine::kPixelsPerUnit));
+  write("draw", frame, kWindow);
+  file_ << "show\n";
 }
 
 std::vector<std::string> Recording::floorCommand() {
@@ -23,19 +25,19 @@ std::vector<std::string> Recording::floorCommand() {
           path_};
 }
 
-void Recording::add(const DrawList& frame, const DrawList::Batch& batch) {
-  const auto vertices = std::span(frame.vertices()).subspan(batch.firstVertex, 4 * batch.quadCount);
-  const auto pixels = dynamic_cast<engine::platform::SdlTexture&>(*batch.texture).pixelSize();
-  file_ << "batch " << std::quoted(assets_.pathOf(batch.texture->name()).string()) << ' '
-        << pixels.width << ' ' << pixels.height << ' ' << engine::platform::toSdl(batch.blend)
-        << ' ' << (batch.blend == engine::Blend{} && engine::platform::isUnfaded(vertices)) << ' '
-        << batch.quadCount << '\n';
-  for (const DrawList::Vertex& vertex : vertices) {
-    const auto [red, green, blue, alpha] = vertex.color;
-    const SDL_Vertex corner{engine::platform::toPixels(vertex.position, kWindow),
-                            {red, green, blue, alpha},
-                            {vertex.u, vertex.v}};
-    file_.write(reinterpret_cast<const char*>(&corner), sizeof corner);
+void Recording::write(const char* word, const DrawList& list, PixelSize surface) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    const auto vertices =
+        std::span(list.vertices()).subspan(batch.firstVertex, 4 * batch.quadCount);
+    file_ << word << ' ' << std::quoted(assets_.pathOf(batch.texture->name()).string()) << ' '
+          << toSdl(batch.blend) << ' ' << (batch.blend == engine::Blend{} && isUnfaded(vertices))
+          << ' ' << batch.quadCount << '\n';
+    for (const DrawList::Vertex& vertex : vertices) {
+      const auto [red, green, blue, alpha] = vertex.color;
+      const SDL_Vertex corner{
+          toPixels(vertex.position, surface), {red, green, blue, alpha}, {vertex.u, vertex.v}};
+      file_.write(reinterpret_cast<const char*>(&corner), sizeof corner);
+    }
   }
 }
 

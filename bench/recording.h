@@ -1,9 +1,10 @@
 // The quads of some frames, written to a file for the floor program to draw.
 //
-// The file opens with the window's width and height. Then comes the word "frame" for each frame,
-// and for each of its batches: "batch", the picture's path in quotes (empty for a render target),
-// its width and height, SDL's blend mode, 1 if the blend is the ordinary one at full opacity, the
-// number of quads, a line break, and the corners as raw `SDL_Vertex`es.
+// The file opens with the window's width and height. Each frame is a run of batches and then the
+// word "show". A batch is "draw" (into the window) or "paint" (into the one render target), the
+// picture's path in quotes (empty for that target), SDL's blend mode, 1 if the blend is the
+// ordinary one at full opacity, the number of quads, a line break, and the corners as raw
+// `SDL_Vertex`es.
 #pragma once
 
 #include <fstream>
@@ -23,12 +24,13 @@ class Recording {
  public:
   Recording();
 
-  void add(const engine::DrawList& frame);
+  // `painted` is what has gone into a render target since the frame before.
+  void add(const engine::DrawList& frame, const std::vector<engine::DrawList>& painted = {});
   // The command that draws what has been added so far.
   std::vector<std::string> floorCommand();
 
  private:
-  void add(const engine::DrawList& frame, const engine::DrawList::Batch& batch);
+  void write(const char* word, const engine::DrawList& list, engine::platform::PixelSize surface);
 
   engine::platform::AssetFolder assets_{{}};
   replay::TemporaryFolder folder_;

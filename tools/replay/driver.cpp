@@ -33,6 +33,22 @@ class LogRecorder {
   ~LogRecorder() { engine::setLogSink(nullptr); }
 };
 
+class WatchedRenderer : public SdlRenderer {
+ public:
+  WatchedRenderer(engine::platform::Window& window, const engine::platform::AssetFolder& assets,
+                  const Options& options)
+      : SdlRenderer(window, assets, options.draw ? Loading::kAhead : Loading::kWhenDrawn),
+        options_(options) {}
+
+  void drawToTarget(const engine::DrawList& list, engine::Texture& target) override {
+    if (options_.onPaint) options_.onPaint(list);
+    SdlRenderer::drawToTarget(list, target);
+  }
+
+ private:
+  const Options& options_;
+};
+
 std::size_t countNodes(const engine::Node& node) {
   std::size_t count = 1;
   for (const auto& child : node.children()) count += countNodes(*child);
@@ -98,9 +114,7 @@ struct Driver::State {
       {.title = "Replay", .size = {options.width, options.height}, .offscreen = true},
       application.surfaceAttributes()};
   DeviceRecorder device{assets, makeDataFolder(), options.language, trace};
-  SdlRenderer renderer{
-      window, assets,
-      options.draw ? SdlRenderer::Loading::kAhead : SdlRenderer::Loading::kWhenDrawn};
+  WatchedRenderer renderer{window, assets, options};
   AudioRecorder audio{assets, trace};
   HostRecorder host{trace};
   engine::Engine engine{{device, renderer, audio, host}, window.size().inUnits(), options.seed};

@@ -42,6 +42,8 @@ struct Options {
   int drawEvery = 1;                  // With `draw`, render only one frame in so many.
   std::string language = "en";
   std::function<void(const Event&)> onEvent = nullptr;
+  // Sees whatever is drawn into a render target.
+  std::function<void(const engine::DrawList&)> onPaint = nullptr;
   engine::Application* application = nullptr;  // Launched instead of the game, for engine tests.
 };
 
