@@ -145,6 +145,7 @@ def _room():
     """Nothing but panelling lies behind the tools, and nothing at all behind the corner buttons."""
     flags = place(mirror(bunting([(130, -8), (300, 44), (480, -8)], 7, 42)), MIDDLE)
     return group(
+        band(-50, HEIGHT + 50, LAVENDER),  # Keeps the rims that are off screen opaque.
         _walls(),
         shadow(flags, 0, 4, 3, opacity=0.15),
         place(furniture.shelf(_potions(), 216), 62, 236),
@@ -164,10 +165,10 @@ def _counter():
 
 
 def assets():
-    # The game shows the room a tenth taller than its picture.
-    yield Layer(
-        "HV_Background", _room(), (MIDDLE, HEIGHT / 2), (WIDTH, 700), scale=(1 / NARROW, 1.1)
-    )
+    # The game shows the room a tenth taller than its picture, which is a backdrop's size all the
+    # same, so that it can take over the texture of the backdrop before it.
+    size = (WIDTH, HEIGHT)
+    yield Layer("HV_Background", _room(), (MIDDLE, HEIGHT / 2), size, scale=(1 / NARROW, 1.1))
     size = (WIDTH, _COUNTER_HEIGHT)
     yield Layer("HV_Tool_Panel", _counter(), (MIDDLE, HEIGHT), size, (0.5, 0), (1 / NARROW, 1))
     for name, symbol in (("HV_Next_Button", "right"), ("HV_Prev_Button", "left")):
