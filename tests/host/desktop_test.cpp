@@ -188,6 +188,20 @@ TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
   EXPECT_THAT(game_->errors(), testing::Not(HasSubstr("Cannot read")));
 }
 
+TEST_F(RealWindowTest, SharingSaysWhereThePictureIs) {
+  ASSERT_NO_FATAL_FAILURE(openMainMenu());
+  const auto picture = game_->folder() / "glimmerwick/Image_Save.png";
+  ASSERT_TRUE(eventually(
+      [&] {
+        click({123, 457});  // The camera, once the gear has let it out.
+        click({123, 708});
+        return game_->output().find(picture.string()) != std::string::npos;
+      },
+      std::chrono::milliseconds(200)));
+  EXPECT_THAT(readFile(picture), testing::StartsWith("\x89PNG"));
+  EXPECT_TRUE(game_->prints("Sharing Done"));
+}
+
 TEST_F(RealWindowTest, MinimisingIsTheBackgroundAndTheGameComesBack) {
   xdotool({"windowunmap", "--sync", window_});
   const auto keys = game_->folder() / "glimmerwick/stored_keys.json";
