@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
+#include "engine/file_replacement.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -24,13 +25,21 @@ fs::path withSuffix(fs::path path, const std::string& suffix) { return path += s
 }  // namespace
 
 StoredKeys::StoredKeys(fs::path file) : file_(std::move(file)) {
-  const std::ifstream stream(file_, std::ios::binary);
-  if (!stream) return;
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (parse(text.str())) return;
-  values_.clear();
-  setAside();
+  std::error_code error;
+  const fs::file_status status = fs::status(file_, error);
+  if (status.type() == fs::file_type::not_found) return;
+  if (fs::is_regular_file(status) && fs::file_size(file_, error) > kMaxFileBytes) {
+    setAside("is too large");
+    return;
+  }
+  std::ifstream stream(file_, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(stream), {});
+  if (!fs::is_regular_file(status) || !stream.is_open() || stream.bad()) {
+    setAside("cannot be read");
+  } else if (!parse(text)) {
+    values_.clear();
+    setAside("is damaged");
+  }
 }
 
 bool StoredKeys::parse(const std::string& text) {
@@ -50,13 +59,18 @@ bool StoredKeys::parse(const std::string& text) {
   return true;
 }
 
-void StoredKeys::setAside() const {
+void StoredKeys::setAside(const char* problem) {
   std::error_code error;
   fs::path aside = withSuffix(file_, ".corrupt");
   for (int n = 2; fs::exists(aside, error); ++n) aside = withSuffix(file_, format(".corrupt%d", n));
   fs::rename(file_, aside, error);
-  logWarning("%s is damaged and %s set aside as %s", file_.c_str(), error ? "cannot be" : "was",
-             aside.filename().c_str());
+  writable_ = !error;
+  if (writable_) {
+    logWarning("%s %s and was set aside as %s", file_.c_str(), problem, aside.filename().c_str());
+  } else {
+    logWarning("%s %s and cannot be set aside, so settings will not be kept", file_.c_str(),
+               problem);
+  }
 }
 
 template <typename T>
@@ -79,23 +93,16 @@ void StoredKeys::set(std::string_view key, Value value) {
 }
 
 void StoredKeys::flush() {
-  if (!changed_) return;
+  if (!changed_ || !writable_) return;
   auto root = nlohmann::json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& value) { root[entry.first] = value; }, entry.second);
   }
-
-  // Written beside the file and then renamed, so that a kill leaves the old file or the new one.
-  const fs::path draft = withSuffix(file_, ".new");
-  std::ofstream stream(draft, std::ios::binary);
-  stream << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  stream.close();
-  std::error_code error;
-  if (stream) fs::rename(draft, file_, error);
-
-  changed_ = !stream || error;
-  if (changed_ && !std::exchange(failureReported_, true)) {
-    logWarning("Cannot write %s: settings will not be kept", file_.c_str());
+  const auto failure =
+      replaceFile(file_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+  changed_ = failure.has_value();
+  if (failure && !std::exchange(failureReported_, true)) {
+    logWarning("Settings will not be kept: %s", failure->c_str());
   }
 }
 

@@ -2,6 +2,7 @@
 // reads as false, 0 or the empty text.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,8 +13,12 @@ namespace engine {
 
 class StoredKeys {
  public:
-  // A file that is damaged is set aside as `<file>.corrupt`.
+  // A file that is damaged, that cannot be read or that is too large to be ours is set aside as
+  // `<file>.corrupt`, and the keys start afresh. If it cannot be set aside, it is never written.
   explicit StoredKeys(std::filesystem::path file);
+
+  // Far more than the game ever stores, and little enough to read at every launch.
+  static constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
   bool getBool(std::string_view key) const;
   int getInt(std::string_view key) const;
@@ -35,12 +40,13 @@ class StoredKeys {
   template <typename T>
   T get(std::string_view key) const;
   bool parse(const std::string& text);
-  void setAside() const;
+  void setAside(const char* problem);
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
   bool failureReported_ = false;
+  bool writable_ = true;  // False while a file that was not ours to replace is in the way.
 };
 
 }  // namespace engine

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fstream>
 #include <numeric>
 #include <span>
-#include <system_error>
 #include <vector>
+
+#include "engine/file_replacement.h"
 
 namespace engine::platform {
 namespace {
@@ -105,11 +104,7 @@ std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem:
     return withSdlError("cannot encode " + path.string());
   }
 
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), SDL_RWtell(memory.get()));
-  file.close();
-  if (file) return std::nullopt;
-  return "cannot write " + path.string() + ": " + std::generic_category().message(errno);
+  return replaceFile(path, {bytes.data(), static_cast<std::size_t>(SDL_RWtell(memory.get()))});
 }
 
 }  // namespace engine::platform

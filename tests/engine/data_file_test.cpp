@@ -1,5 +1,9 @@
 // Property lists, particle definitions, skeletons and stored keys.
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "engine/particle_system.h"
 #include "engine/property_list.h"
@@ -133,6 +137,29 @@ TEST_F(SkeletonTest, DamagedFileIsReportedAndShowsNothing) {
 class StoredKeysTest : public StageTest {
  protected:
   fs::path file() { return game().dataFolder() / "keys.json"; }
+  std::vector<std::string> filesKept() {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(game().dataFolder()))
+      kept.push_back(readFile(entry));
+    return kept;
+  }
+};
+
+// Root reads whatever it likes, so the file system is asked on behalf of another user instead.
+class AsAnotherUser {
+ public:
+  AsAnotherUser() : root_(geteuid() == 0) {
+    if (root_) setfsuid(kNobody);
+  }
+  AsAnotherUser(const AsAnotherUser&) = delete;
+  AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+  ~AsAnotherUser() {
+    if (root_) setfsuid(0);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool root_;
 };
 
 TEST_F(StoredKeysTest, ValuesSurviveAndAbsentOrMistypedOnesReadAsZero) {
@@ -163,6 +190,7 @@ TEST_F(StoredKeysTest, FlushReplacesTheFileWholeAndOnlyAfterAChange) {
   keys.flush();
   EXPECT_TRUE(fs::equivalent(file(), witness));
   keys.setInt("count", 2);
+  fs::create_symlink(witness, file() += ".new");
   keys.flush();
   EXPECT_EQ(StoredKeys(witness).getInt("count"), 1) << "the old file is never written into";
   EXPECT_EQ(StoredKeys(file()).getInt("count"), 2);
@@ -179,10 +207,69 @@ TEST_F(StoredKeysTest, EachDamagedFileIsSetAside) {
     keys.flush();
   }
   EXPECT_TRUE(logged("keys.json is damaged"));
-  std::vector<std::string> kept;
-  for (const auto& entry : fs::directory_iterator(game().dataFolder()))
-    kept.push_back(readFile(entry));
-  EXPECT_THAT(kept, testing::IsSupersetOf(damaged));
+  EXPECT_THAT(filesKept(), testing::IsSupersetOf(damaged));
+}
+
+TEST_F(StoredKeysTest, FileTooLargeToBeOursIsSetAsideUnread) {
+  const std::string huge = R"({"count": 3, "filler": ")" + std::string(5 << 20, 'x') + R"("})";
+  writeFile(file(), huge);
+  StoredKeys keys(file());
+  EXPECT_EQ(keys.getInt("count"), 0);
+  keys.setInt("count", 1);
+  keys.flush();
+  EXPECT_EQ(events().size(), 1U);
+  EXPECT_TRUE(logged("keys.json is too large and was set aside as keys.json.corrupt"));
+  EXPECT_THAT(filesKept(), testing::UnorderedElementsAre(huge, testing::HasSubstr("\"count\": 1")));
+}
+
+TEST_F(StoredKeysTest, FileThatCannotBeReadIsNeverOverwritten) {
+  const std::string saved = R"({"count": 3})";
+  for (const auto folderMode : {fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec}) {
+    SCOPED_TRACE(static_cast<int>(folderMode));
+    forgetEvents();
+    writeFile(file(), saved);
+    fs::permissions(file(), fs::perms::none);
+    fs::permissions(game().dataFolder(), folderMode);
+    std::optional<StoredKeys> keys;
+    {
+      const AsAnotherUser reader;
+      keys.emplace(file());
+    }
+    keys->setInt("count", 1);
+    keys->flush();
+    fs::permissions(game().dataFolder(), fs::perms::owner_all);
+    EXPECT_EQ(events().size(), 1U);
+    EXPECT_TRUE(logged("keys.json cannot be read and "));
+    EXPECT_THAT(filesKept(), testing::Contains(saved));
+    for (const auto& entry : fs::directory_iterator(game().dataFolder())) fs::remove(entry);
+  }
+}
+
+TEST(StoredKeysSharedTest, TwoCopiesOfTheGameFlushingAtOnceAlwaysLeaveAWholeFile) {
+  const replay::TemporaryFolder folder;
+  const fs::path file = folder.path() / "keys.json";
+  constexpr int kFlushes = 300;
+  const auto play = [&](const std::string& name) {
+    StoredKeys keys(file);
+    for (int count = 1; count <= kFlushes; ++count) {
+      keys.setString("name", name);
+      keys.setString("filler", std::string(5000, name[0]));
+      keys.setInt("count", count);
+      keys.flush();
+    }
+  };
+  int broken = 0;
+  {
+    const std::jthread first(play, "first");
+    const std::jthread second(play, "second");
+    for (int read = 0; read < 2000; ++read) {
+      if (!fs::exists(file)) continue;
+      const std::string name = StoredKeys(file).getString("name");
+      broken += name != "first" && name != "second";
+    }
+  }
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(StoredKeys(file).getInt("count"), kFlushes);
 }
 
 TEST_F(StoredKeysTest, UnwritableFolderIsReportedOnce) {
@@ -193,7 +280,7 @@ TEST_F(StoredKeysTest, UnwritableFolderIsReportedOnce) {
   }
   EXPECT_EQ(keys.getInt("count"), 2);
   EXPECT_EQ(events().size(), 1U);
-  EXPECT_TRUE(logged("Cannot write"));
+  EXPECT_TRUE(logged("cannot write"));
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST_F(MenuTest, SharesAFullHeightPictureWithoutControlsOnce) {
   }
 }
 
+TEST_F(MenuTest, SavedPictureReplacesALinkInsteadOfWritingThroughIt) {
+  openSettings();
+  const auto picture = game().dataFolder() / "Image_Save.png";
+  const auto elsewhere = game().dataFolder() / "elsewhere";
+  writeFile(elsewhere, "kept");
+  std::filesystem::create_symlink(elsewhere, picture);
+  tapSprite("Setting_4_1.png");
+  EXPECT_EQ(readFile(elsewhere), "kept");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(picture)));
+  EXPECT_TRUE(readFile(picture).starts_with("\x89PNG"));
+}
+
 TEST_F(MenuTest, FailedSaveIsLoggedAndNotShared) {
   openSettings();
   std::filesystem::create_directory(game().dataFolder() / "Image_Save.png");
