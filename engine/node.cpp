@@ -52,6 +52,30 @@ void Node::removeAllChildren() {
   for (Node* child : children()) child->removeFromParent();
 }
 
+void Node::removeChildren(const std::function<bool(const Node&)>& doomed) {
+  std::vector<Node*> leaving;
+  for (const auto& child : children_) {
+    if (doomed(*child)) leaving.push_back(child.get());
+  }
+  for (Node* child : leaving) {
+    child->stopAllActions();
+    child->exit();
+  }
+  // Leaving may have reordered the rest, so each is looked up again.
+  std::ranges::sort(leaving);
+  auto kept = children_.begin();
+  for (auto& child : children_) {
+    if (std::ranges::binary_search(leaving, child.get())) {
+      child->parent_ = nullptr;
+      Engine::current().retire(std::move(child));
+      continue;
+    }
+    if (&*kept != &child) *kept = std::move(child);
+    ++kept;
+  }
+  children_.erase(kept, children_.end());
+}
+
 std::vector<Node*> Node::children() const {
   std::vector<Node*> list;
   list.reserve(children_.size());

@@ -39,6 +39,8 @@ class Node {
   // Stops the node and takes it out of the tree. It stays valid until the end of the frame.
   void removeFromParent();
   void removeAllChildren();
+  // Removes every child that `doomed` picks, in one pass however many there are.
+  void removeChildren(const std::function<bool(const Node&)>& doomed);
 
   Node* parent() const { return parent_; }
   // Back to front. A copy, so children may be added and removed while walking it.

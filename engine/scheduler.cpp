@@ -21,7 +21,7 @@ void forEachAsItGrows(const std::vector<Pointer>& list, Visit visit) {
 }  // namespace
 
 Schedule::~Schedule() {
-  if (listed_) *std::find(scheduler_.active_.begin(), scheduler_.active_.end(), this) = nullptr;
+  if (slot_ != kUnlisted) scheduler_.active_[slot_] = nullptr;
 }
 
 void Schedule::run(const Action& action) {
@@ -77,8 +77,8 @@ Schedule::Timer* Schedule::findTimer(std::string_view key) const {
 }
 
 void Schedule::wake() {
-  if (listed_ || !node_.isRunning()) return;
-  listed_ = true;
+  if (slot_ != kUnlisted || !node_.isRunning()) return;
+  slot_ = scheduler_.active_.size();
   scheduler_.active_.push_back(this);
 }
 
@@ -106,15 +106,22 @@ void Schedule::stepTimers(std::uint64_t now) {
 bool Schedule::sweep() {
   std::erase_if(actions_, [](const auto& action) { return action->playback.stopped; });
   std::erase_if(timers_, [](const auto& timer) { return timer->over; });
-  listed_ = node_.isRunning() && !(actions_.empty() && timers_.empty());
-  return listed_;
+  const bool listed = node_.isRunning() && !(actions_.empty() && timers_.empty());
+  if (!listed) slot_ = kUnlisted;
+  return listed;
 }
 
 void Scheduler::tick() {
   ++now_;
   forEachAsItGrows(active_, [this](Schedule& schedule) { schedule.stepActions(now_); });
   forEachAsItGrows(active_, [this](Schedule& schedule) { schedule.stepTimers(now_); });
-  std::erase_if(active_, [](Schedule* schedule) { return !schedule || !schedule->sweep(); });
+  std::size_t kept = 0;
+  for (Schedule* schedule : active_) {
+    if (!schedule || !schedule->sweep()) continue;
+    schedule->slot_ = kept;
+    active_[kept++] = schedule;
+  }
+  active_.resize(kept);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // those of the running nodes: all actions first, then all timers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,11 +70,13 @@ class Schedule {
   // True if anything is left to do.
   bool sweep();
 
+  static constexpr std::size_t kUnlisted = -1;
+
   Scheduler& scheduler_;
   Node& node_;
   std::vector<std::unique_ptr<RunningAction>> actions_;
   std::vector<std::unique_ptr<Timer>> timers_;
-  bool listed_ = false;
+  std::size_t slot_ = kUnlisted;  // In the scheduler's list, so that leaving it takes no search.
 };
 
 class Scheduler {

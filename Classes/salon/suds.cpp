@@ -27,10 +27,12 @@ Sprite& sprout(Node& batch, const char* picture, Point point) {
   return sprite;
 }
 
+// As many as cover all of her front hair, measured. A new one then replaces the oldest, so that
+// rubbing on and on costs no more than covering her once.
+constexpr std::size_t kMostBubbles = 500;
+
 void wipe(Node& batch, const Rect& area) {
-  for (Node* child : batch.children()) {
-    if (child->box().overlaps(area)) child->removeFromParent();
-  }
+  batch.removeChildren([&area](const Node& child) { return child.box().overlaps(area); });
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ Suds::Suds(Node& stage)
       BubbleBatch(stage.addChild(std::make_unique<Node>(), kBubbleZ)) {}
 
 void Suds::addBubble(Point point) {
+  if (BubbleBatch.childCount() >= kMostBubbles) BubbleBatch.children().front()->removeFromParent();
   sprout(BubbleBatch, "HV_ShampooBubble.png", point).run(forever(randomPulse(0.7f)));
 }
 

@@ -36,6 +36,29 @@ TEST_F(SalonTools, ShampooFoamsOnceAMoveOnFrontHairOnly) {
   EXPECT_FALSE(shows(kBubble));
 }
 
+TEST_F(SalonTools, FoamStopsGrowingOnceItCoversHerAndTheNewestBubbleTakesTheOldestsPlace) {
+  constexpr Point kFirstDab{333, 555};
+  const auto bubblesAt = [this](Point centre) {
+    return std::ranges::count_if(spritesOf(kBubble), [centre](const Sighting& bubble) {
+      return distance(bubble.box.centre(), centre) < 0.01F;
+    });
+  };
+  openSalon();
+  choose(kShampoo);
+  dab(kFirstDab);
+  wait(0.5);
+  ASSERT_EQ(bubblesAt(kFirstDab), 1);
+
+  while (spritesOf(kBubble).size() < 500) scribbleOverHair(*this);
+  scribbleOverHair(*this);
+  constexpr Point kLastDab{444, 555};
+  dab(kLastDab);
+  wait(0.5);
+  EXPECT_EQ(spritesOf(kBubble).size(), 500u);
+  EXPECT_EQ(bubblesAt(kLastDab), 1);
+  EXPECT_EQ(bubblesAt(kFirstDab), 0);
+}
+
 TEST_F(SalonTools, ShampooIsHeardOnlyAtTheHeightOfHerHead) {
   openSalon();
   game().down({100, 340});
