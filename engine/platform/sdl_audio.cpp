@@ -10,7 +10,7 @@ namespace {
 // The log belongs to the main thread.
 void reportSilence() {
   postToMainThread([line = withSdlError("No sound device, so the game is silent")] {
-    logInfo("%s", line.c_str());
+    logWarning("%s", line.c_str());
   });
 }
 

@@ -5,13 +5,24 @@
 namespace engine::platform {
 
 std::filesystem::path SdlDevice::userDataFolder() {
+  namespace fs = std::filesystem;
   constexpr const char* kName = "glimmerwick";
-  if (const Handle<char, SDL_free> made{SDL_GetPrefPath(nullptr, kName)}) return made.get();
+  if (const char* data = SDL_getenv("XDG_DATA_HOME");
+      data != nullptr && fs::path(data).is_absolute()) {
+    if (const Handle<char, SDL_free> made{SDL_GetPrefPath(nullptr, kName)}) return made.get();
+    // The game plays on without a folder. Whatever fails to be written there names this path.
+    return fs::path(data) / kName;
+  }
 
-  // The game plays on without a folder. Whatever fails to be written there names this path.
-  if (const char* data = SDL_getenv("XDG_DATA_HOME")) return std::filesystem::path(data) / kName;
+  // The base-directory rules say to ignore an XDG_DATA_HOME that is empty or relative. SDL takes
+  // it as it is, and so would make the folder at the root or wherever the game was started.
   const char* home = SDL_getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "/") / ".local/share" / kName;
+  const fs::path folder = fs::path(home != nullptr ? home : "/") / ".local/share" / kName;
+  std::error_code reportedByWhoeverWritesThere;
+  if (fs::create_directories(folder, reportedByWhoeverWritesThere)) {
+    fs::permissions(folder, fs::perms::owner_all, reportedByWhoeverWritesThere);
+  }
+  return folder;
 }
 
 std::string SdlDevice::languageCode() const {

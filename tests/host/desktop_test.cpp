@@ -58,11 +58,25 @@ TEST(DesktopHost, WhatItCannotDoWithoutGetsOneClearMessage) {
   }
 }
 
-TEST(DesktopHost, PlaysOnSilentlyWithoutASoundDevice) {
-  Process game({kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", program(), "--verbose"});
-  EXPECT_TRUE(game.prints("No sound device"));
+TEST(DesktopHost, PlaysOnSilentlyWithoutASoundDeviceAndSaysSoInOneLine) {
+  Process game({kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", program()});
+  EXPECT_TRUE(launches(game));
   game.interrupt();
   EXPECT_EQ(game.exitStatus(), 0);
+  EXPECT_THAT(linesOf(game.errors()), ElementsAre(HasSubstr("No sound device")));
+}
+
+TEST(DesktopHost, KeepsItsFilesInTheHomeFolderUnlessTheDataFolderIsAnAbsolutePath) {
+  for (const char* setting : {"XDG_DATA_HOME=", "XDG_DATA_HOME=relative"}) {
+    const replay::TemporaryFolder home;
+    Process game({kOffscreen, setting, "HOME=" + home.path().string(), program()});
+    EXPECT_TRUE(eventually([&] {
+      return exists(home.path() / ".local/share/glimmerwick/stored_keys.json") || game.hasEnded();
+    })) << setting;
+    game.interrupt();
+    EXPECT_EQ(game.exitStatus(), 0) << game.errors();
+    EXPECT_FALSE(exists(game.folder() / "glimmerwick") || exists(game.folder() / "relative"));
+  }
 }
 
 TEST(DesktopHost, TheInstalledGameRunsQuietlyOnItsOwnFiles) {
@@ -79,7 +93,8 @@ TEST(DesktopHost, TheInstalledGameRunsQuietlyOnItsOwnFiles) {
   EXPECT_TRUE(launches(game));
   game.interrupt();
   EXPECT_EQ(game.exitStatus(), 0);
-  EXPECT_EQ(game.output() + game.errors(), "");
+  EXPECT_EQ(game.output(), "");
+  EXPECT_THAT(linesOf(game.errors()), ElementsAre(HasSubstr("No sound device")));
 
   // It was the installed assets that it used, and it needs no Java.
   remove_all(prefix / "share/glimmerwick");
