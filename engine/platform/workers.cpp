@@ -1,11 +1,18 @@
 #include "engine/platform/workers.h"
 
+#include <SDL_thread.h>
+
 namespace engine::platform {
 
 Workers::Workers(unsigned threadCount) {
   threads_.reserve(threadCount);
   for (unsigned i = 0; i < threadCount; ++i) {
-    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    threads_.emplace_back([this](const std::stop_token& stop) {
+      work(stop);
+      // SDL keeps some state for each thread that calls it, such as its last error, and gives it
+      // back by itself only on the threads that it made.
+      SDL_TLSCleanup();
+    });
   }
 }
 
