@@ -1,6 +1,7 @@
 #include "engine/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,9 +25,28 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// A device or a pipe cannot be renamed over, and is no file to be kept whole anyway.
+bool isStream(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::lstat(file.c_str(), &status) == 0 &&
+         (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode));
+}
+
+std::optional<std::string> writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (descriptor < 0) return failure("cannot write " + file.string(), errno);
+  const bool written = writeAll(descriptor, bytes);
+  const int error = errno;
+  ::close(descriptor);
+  if (written) return std::nullopt;
+  return failure("cannot write " + file.string(), error);
+}
+
 }  // namespace
 
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+  if (isStream(file)) return writeInPlace(file, bytes);
+
   // mkstemp makes a name that nobody else holds and opens it exclusively, so two writers never
   // share a draft and a link planted in advance is never written through.
   std::string draft = file.string() + ".XXXXXX";
