@@ -14,7 +14,8 @@ using engine::DrawList;
 Recording::Recording() { file_ << kWindow.width << ' ' << kWindow.height << '\n'; }
 
 void Recording::add(const DrawList& frame, const std::vector<DrawList>& painted) {
-  for (const DrawList& list : painted) write("paint", list, designPixels(engine::kPixelsPerUnit));
+  for (const DrawList& list : painted)
+    write("paint", list, pixelsFor(engine::kDesignSize, engine::kPixelsPerUnit));
   write("draw", frame, kWindow);
   file_ << "show\n";
 }

@@ -55,6 +55,8 @@ class DrawList {
     std::array<std::uint8_t, 4> color;  // Red, green, blue, alpha; premultiplied.
     float u;
     float v;
+
+    constexpr bool operator==(const Vertex&) const = default;
   };
 
   // One draw call. Each quad is four vertices: lower left, lower right, upper right, upper left.

@@ -35,7 +35,7 @@ void hushSystemLibraries() {
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   DrawList list;
   engine.draw(list);
-  renderer.present(list);
+  renderer.presentWhole(list);
   logInfo("The first picture is shown");
 
   TickClock clock(TickClock::Clock::now());
@@ -44,6 +44,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     if (events.isInBackground()) {
       if (SDL_WaitEvent(&event) != 0) events.route(event);
       clock = TickClock(TickClock::Clock::now());
+      renderer.forgetShownFrame();
       continue;
     }
     for (int due = clock.takeTicks(TickClock::Clock::now()); due > 0; --due) engine.tick();
@@ -51,7 +52,11 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     renderer.present(list);
 
     std::this_thread::sleep_until(clock.nextTick());
-    while (SDL_PollEvent(&event) != 0) events.route(event);
+    while (SDL_PollEvent(&event) != 0) {
+      // Uncovered, resized or restored, the window may have lost its picture.
+      if (event.type == SDL_WINDOWEVENT) renderer.forgetShownFrame();
+      events.route(event);
+    }
   }
 }
 

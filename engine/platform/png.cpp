@@ -77,6 +77,23 @@ std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
   return picture;
 }
 
+bool DecodedPicture::shrinkTo(PixelSize size) {
+  if (size == this->size()) return true;
+  const auto [width, height] = this->size();
+  std::vector<Uint32> colors = rows(0, height);
+  const Surface whole(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 0,
+                                                         width * sizeof(Uint32), kTextureFormat));
+  Surface shrunk(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, kTextureFormat));
+  // Colours are premultiplied, so mixing neighbours leaves no dark fringe.
+  if (!whole || !shrunk ||
+      SDL_SoftStretchLinear(whole.get(), nullptr, shrunk.get(), nullptr) != 0) {
+    return false;
+  }
+  pixels_ = std::move(shrunk);
+  palette_.reset();
+  return true;
+}
+
 std::vector<Uint32> DecodedPicture::rows(int first, int count) const {
   const std::size_t width = pixels_->w;
   if (!palette_) {

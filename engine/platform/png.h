@@ -14,11 +14,14 @@ namespace engine::platform {
 inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A picture on its way to a texture. One with a palette, as most are, stays at a byte to the pixel
-// until then.
+// until then, unless it is shrunk.
 class DecodedPicture {
  public:
   // Nothing if the file is damaged.
   static std::optional<DecodedPicture> decode(SDL_RWops& png);
+
+  // Smoothly, to a size no larger than the present one. False if there is no memory for it.
+  bool shrinkTo(PixelSize size);
 
   PixelSize size() const { return {pixels_->w, pixels_->h}; }
   bool isOpaque() const { return opaque_; }

@@ -12,7 +12,10 @@ namespace engine::platform {
 namespace {
 
 constexpr unsigned kDecoderThreads = 2;
-constexpr std::chrono::milliseconds kUploadTimePerFrame{8};
+constexpr std::chrono::milliseconds kUploadTimePerFrame{8};  // Half a frame.
+// Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
+// pause rather than a hang if they are not.
+constexpr int kMostFramesHeld = 30;
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
 constexpr std::size_t kQuadCorners = 4;
 
@@ -79,7 +82,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 }
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
-    : window_(window), assets_(assets) {
+    : window_(window), assets_(assets), density_(densityFor(window.pixelSize())) {
   returnFreedPicturesToTheSystem();
   if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
@@ -99,20 +102,19 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   const std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
   if (!size) return nullptr;
 
-  auto texture =
-      std::make_shared<PictureTexture>(std::string(name), *size, std::move(source), spareBackdrop_);
+  auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source),
+                                                  density_, spareBackdrop_);
   track(texture);
   if (decoders_) {
     awaitingUpload_.push_back(texture);
-    decoders_->add([wanted = texture->decoding()] {
-      if (const auto decoding = wanted.lock()) decoding->finish();
-    });
+    decodeAhead(texture->decoding().lock(), false);
   }
   return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
-  auto target = std::make_shared<TargetTexture>(designPixels(pixelsPerUnit), pixelsPerUnit);
+  const float density = std::min(static_cast<float>(pixelsPerUnit), density_);
+  auto target = std::make_shared<TargetTexture>(pixelsFor(kDesignSize, density));
   track(target);
   return target;
 }
@@ -136,11 +138,29 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
 }
 
 void SdlRenderer::present(const DrawList& list) {
-  PixelSize size;
-  SDL_GetRendererOutputSize(window_.renderer(), &size.width, &size.height);
-  drawFrame(list, size);
+  const auto deadline = Clock::now() + kUploadTimePerFrame;
+  const PixelSize size = outputSize();
+  raiseDensity(size);
+  const bool ready = preparePictures(list, deadline);
+  const bool overdue = !ready && ++framesHeld_ > kMostFramesHeld;
+  if (ready || overdue) show(list, size, overdue);
+  uploadAhead(deadline);
+}
+
+void SdlRenderer::presentWhole(const DrawList& list) {
+  const PixelSize size = outputSize();
+  raiseDensity(size);
+  show(list, size, true);
+}
+
+void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPictures) {
+  framesHeld_ = 0;
+  if (ShownFrame(list, size) == shown_) return;
+  drawFrame(list, size, waitForPictures);
   SDL_RenderPresent(window_.renderer());
-  uploadAhead();
+  ++framesShown_;
+  // Again, for pictures that have just been uploaded.
+  shown_.emplace(list, size);
 }
 
 void SdlRenderer::finish() {
@@ -151,7 +171,8 @@ void SdlRenderer::finish() {
 }
 
 Surface SdlRenderer::capture(const DrawList& list) {
-  TargetTexture frame(window_.size(), 1);
+  raiseDensity(window_.pixelSize());
+  TargetTexture frame(window_.size());
   if (const TargetBinding binding{window_.renderer(), frame}) drawFrame(list, frame.pixelSize());
   Surface pixels = readBack(frame);
   if (!pixels) throw std::runtime_error(withSdlError("cannot capture the window"));
@@ -171,23 +192,69 @@ void SdlRenderer::track(const std::shared_ptr<SdlTexture>& texture) {
   textures_.push_back(texture);
 }
 
-void SdlRenderer::drawFrame(const DrawList& list, PixelSize size) {
-  SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(window_.renderer());
-  draw(list, size);
+SdlRenderer::ShownFrame::ShownFrame(const DrawList& list, PixelSize size)
+    : size(size), vertices(list.vertices()) {
+  batches.reserve(list.batches().size());
+  for (const DrawList::Batch& batch : list.batches()) {
+    batches.push_back({dynamic_cast<const SdlTexture&>(*batch.texture).stamp(), batch.blend,
+                       batch.firstVertex, batch.quadCount});
+  }
 }
 
-void SdlRenderer::draw(const DrawList& list, PixelSize size) {
+PixelSize SdlRenderer::outputSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(window_.renderer(), &size.width, &size.height);
+  return size;
+}
+
+void SdlRenderer::raiseDensity(PixelSize surface) {
+  density_ = std::max(density_, densityFor(surface));
+}
+
+bool SdlRenderer::preparePictures(const DrawList& list, Clock::time_point deadline) {
+  bool ready = true;
+  for (const DrawList::Batch& batch : list.batches()) {
+    auto* picture = dynamic_cast<PictureTexture*>(batch.texture);
+    if (picture == nullptr) continue;
+    if (const auto decoding = picture->raiseDensity(density_); decoding && decoders_) {
+      decodeAhead(decoding, true);
+    }
+    if (picture->isUploaded()) continue;
+    if (!decoders_) {
+      picture->pixelsToDraw(window_.renderer());
+      continue;
+    }
+    if (const auto decoding = picture->decoding().lock(); !decoding->isFinished()) {
+      if (decoding->hurry()) decodeAhead(decoding, true);
+    }
+    picture->uploadAhead(window_.renderer(), deadline);
+    ready = ready && picture->isReady();
+  }
+  return ready;
+}
+
+void SdlRenderer::drawFrame(const DrawList& list, PixelSize size, bool waitForPictures) {
+  SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(window_.renderer());
+  draw(list, size, waitForPictures);
+}
+
+void SdlRenderer::draw(const DrawList& list, PixelSize size, bool waitForPictures) {
   positions_.clear();
   for (const DrawList::Vertex& vertex : list.vertices()) {
     positions_.push_back(toPixels(vertex.position, size));
   }
-  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
+  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch, waitForPictures);
 }
 
-void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch,
+                            bool waitForPictures) {
   auto& texture = dynamic_cast<SdlTexture&>(*batch.texture);
-  SDL_Texture* pixels = texture.pixelsToDraw(window_.renderer());
+  auto* picture = dynamic_cast<PictureTexture*>(&texture);
+  if (picture != nullptr && waitForPictures) picture->raiseDensity(density_);
+  SDL_Texture* pixels = picture != nullptr && !waitForPictures && !picture->isUploaded()
+                            ? picture->pixelsShown()
+                            : texture.pixelsToDraw(window_.renderer());
   if (pixels == nullptr) return;
 
   const auto vertices =
@@ -219,8 +286,18 @@ Surface SdlRenderer::readBack(TargetTexture& target) {
   return read ? std::move(pixels) : nullptr;
 }
 
-void SdlRenderer::uploadAhead() {
-  const auto deadline = PictureTexture::Clock::now() + kUploadTimePerFrame;
+void SdlRenderer::decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first) {
+  auto job = [wanted = std::weak_ptr(decoding)] {
+    if (const auto decoding = wanted.lock()) decoding->finish();
+  };
+  if (first) {
+    decoders_->addFirst(std::move(job));
+  } else {
+    decoders_->add(std::move(job));
+  }
+}
+
+void SdlRenderer::uploadAhead(Clock::time_point deadline) {
   std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
     const auto texture = awaiting.lock();
     if (texture) texture->uploadAhead(window_.renderer(), deadline);

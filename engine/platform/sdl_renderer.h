@@ -1,4 +1,8 @@
 // Draws lists of quads into the window and into targets. It must outlive its textures.
+//
+// A frame that would show what the window already shows is not drawn again, and one whose pictures
+// are not ready yet leaves the last one up for a few frames, instead of stalling the game while
+// they are decoded.
 #pragma once
 
 #include <memory>
@@ -38,8 +42,13 @@ class SdlRenderer : public Renderer {
   std::optional<std::string> saveTarget(Texture& target,
                                         const std::filesystem::path& path) override;
 
-  // Shows `list` in the window.
+  // Shows `list` in the window, unless that is what it shows already. If its pictures are not
+  // ready, the window goes on showing the frame before.
   void present(const DrawList& list);
+  // The same, waiting for every picture. For a window that has nothing to show yet.
+  void presentWhole(const DrawList& list);
+  // For when the window may have lost what it showed, as when it is uncovered.
+  void forgetShownFrame() { shown_.reset(); }
   // Returns when everything that has been asked for is drawn.
   void finish();
   // What `present` would show, as 24-bit RGB. Throws `std::runtime_error` if it cannot be drawn.
@@ -47,21 +56,54 @@ class SdlRenderer : public Renderer {
 
   // The size of all textures that exist, whether or not they have been given their pixels yet.
   std::size_t textureBytes() const;
+  // Pixels per design unit of the pictures that are loaded from now on.
+  float density() const { return density_; }
+  // How many times the window has been drawn and shown.
+  std::size_t framesShown() const { return framesShown_; }
 
  private:
+  using Clock = PictureTexture::Clock;
+
+  // What the window shows: enough to tell whether another frame would look the same.
+  struct ShownFrame {
+    struct Batch {
+      std::uint64_t stamp;
+      Blend blend;
+      std::size_t firstVertex;
+      std::size_t quadCount;
+      constexpr bool operator==(const Batch&) const = default;
+    };
+    PixelSize size;
+    std::vector<Batch> batches;
+    std::vector<DrawList::Vertex> vertices;
+
+    ShownFrame(const DrawList& list, PixelSize size);
+    bool operator==(const ShownFrame&) const = default;
+  };
+
+  PixelSize outputSize() const;
+  void raiseDensity(PixelSize surface);
+  // Uploads what the list needs until `deadline`. True when all of it can be drawn.
+  bool preparePictures(const DrawList& list, Clock::time_point deadline);
+  void show(const DrawList& list, PixelSize size, bool waitForPictures);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source);
   void track(const std::shared_ptr<SdlTexture>& texture);
-  void drawFrame(const DrawList& list, PixelSize size);
-  void draw(const DrawList& list, PixelSize size);
-  void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+  void drawFrame(const DrawList& list, PixelSize size, bool waitForPictures = true);
+  void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitForPictures);
   Surface readBack(TargetTexture& target);
-  void uploadAhead();
+  void decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first);
+  void uploadAhead(Clock::time_point deadline);
 
   Window& window_;
   const AssetFolder& assets_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
-  TextureHandle spareBackdrop_;
+  SpareBackdrop spareBackdrop_;
+  float density_;
+  std::optional<ShownFrame> shown_;
+  int framesHeld_ = 0;
+  std::size_t framesShown_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
   std::optional<Workers> decoders_;

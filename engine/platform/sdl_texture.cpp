@@ -1,34 +1,73 @@
 #include "engine/platform/sdl_texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 
 namespace engine::platform {
+namespace {
 
-void SdlTexture::allocate(SDL_Renderer* renderer, SDL_TextureAccess access) {
-  if (texture_) return;
-  texture_.reset(
+constexpr float kDensitySteps = 4;  // To the unit.
+// Shrinking by more than half would skip pixels of the file, where it should blend them.
+constexpr float kLeastDensity = 1;
+// So that a product such as 1024 * 1.25 that comes out a hair above a whole number is not taken
+// for the next one.
+constexpr float kRoundingSlack = 1e-3F;
+
+int wholePixels(float units, float density) {
+  return std::max(1, static_cast<int>(std::ceil(units * density - kRoundingSlack)));
+}
+
+}  // namespace
+
+float densityFor(PixelSize window) {
+  const float needed = std::max(static_cast<float>(window.width) / kDesignSize.width,
+                                static_cast<float>(window.height) / kDesignSize.height);
+  const float stepped = std::ceil(needed * kDensitySteps - kRoundingSlack) / kDensitySteps;
+  return std::clamp(stepped, kLeastDensity, static_cast<float>(kPixelsPerUnit));
+}
+
+PixelSize pixelsFor(Size units, float density) {
+  return {wholePixels(units.width, density), wholePixels(units.height, density)};
+}
+
+TextureHandle SdlTexture::create(SDL_Renderer* renderer, SDL_TextureAccess access) const {
+  TextureHandle texture(
       SDL_CreateTexture(renderer, kTextureFormat, access, pixelSize_.width, pixelSize_.height));
-  if (texture_) SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+std::uint64_t SdlTexture::nextStamp() {
+  static std::uint64_t last = 0;  // Textures are made and drawn on the main thread alone.
+  return ++last;
 }
 
 const std::optional<DecodedPicture>& Decoding::finish() {
   std::call_once(once_, [this] {
-    if (const Stream stream = source_()) picture_ = DecodedPicture::decode(*stream);
+    if (const Stream stream = (*source_)()) picture_ = DecodedPicture::decode(*stream);
+    if (picture_ && (picture_->size() != fileSize_ || !picture_->shrinkTo(wanted_))) {
+      picture_.reset();
+    }
     finished_ = true;
   });
   return picture_;
 }
 
-PictureTexture::PictureTexture(std::string name, PixelSize size, StreamSource source,
-                               TextureHandle& spareBackdrop)
-    : SdlTexture(std::move(name), size, kPixelsPerUnit),
-      decoding_(std::make_shared<Decoding>(std::move(source))),
-      spareBackdrop_(spareBackdrop) {}
+PictureTexture::PictureTexture(std::string name, PixelSize fileSize, StreamSource source,
+                               float density, SpareBackdrop& spare)
+    : SdlTexture(std::move(name), fileSize.inUnits(kPixelsPerUnit),
+                 pixelsFor(fileSize.inUnits(kPixelsPerUnit), density)),
+      fileSize_(fileSize),
+      source_(std::make_shared<const StreamSource>(std::move(source))),
+      density_(density),
+      spare_(spare) {
+  startDecoding();
+}
 
 PictureTexture::~PictureTexture() {
-  if (texture_ && isBackdrop()) spareBackdrop_ = std::move(texture_);
+  if (texture_ && isUploaded() && isBackdrop()) spare_ = {std::move(texture_), pixelSize()};
 }
 
 SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
@@ -38,33 +77,64 @@ SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
   return texture_.get();
 }
 
+std::shared_ptr<Decoding> PictureTexture::raiseDensity(float density) {
+  const float most = std::min(density, static_cast<float>(kPixelsPerUnit));
+  if (most <= density_) return nullptr;
+  density_ = most;
+  setPixelSize(pixelsFor(size(), density_));
+  incoming_.reset();
+  rowsUploaded_ = 0;
+  startDecoding();
+  return decoding_;
+}
+
 void PictureTexture::uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline) {
-  if (!isUploaded() && decoding_->isFinished() && Clock::now() < deadline)
+  if (!isUploaded() && decoding_->isFinished() && Clock::now() < deadline) {
     upload(renderer, deadline);
+  }
+}
+
+bool PictureTexture::isBackdrop() const { return pixelSize() == pixelsFor(kDesignSize, density_); }
+
+void PictureTexture::startDecoding() {
+  decoding_ = std::make_shared<Decoding>(source_, fileSize_, pixelSize());
 }
 
 void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) {
   const std::optional<DecodedPicture>& picture = decoding_->finish();
-  if (picture && picture->size() == pixelSize()) {
-    if (!texture_ && isBackdrop()) texture_ = std::move(spareBackdrop_);
-    allocate(renderer, SDL_TEXTUREACCESS_STATIC);
+  if (picture && !incoming_) {
+    if (isBackdrop() && spare_.texture && spare_.size == pixelSize()) {
+      incoming_ = std::move(spare_.texture);
+    } else {
+      incoming_ = create(renderer, SDL_TEXTUREACCESS_STATIC);
+    }
     opaque_ = picture->isOpaque();
   }
 
   constexpr int kRowsInAStrip = 64;
   const auto [width, height] = pixelSize();
-  while (texture_ && rowsUploaded_ < height && Clock::now() < deadline) {
+  while (incoming_ && rowsUploaded_ < height && Clock::now() < deadline) {
     const SDL_Rect strip{0, rowsUploaded_, width, std::min(kRowsInAStrip, height - rowsUploaded_)};
-    SDL_UpdateTexture(texture_.get(), &strip, picture->rows(strip.y, strip.h).data(),
+    SDL_UpdateTexture(incoming_.get(), &strip, picture->rows(strip.y, strip.h).data(),
                       static_cast<int>(bytesPerRow()));
     rowsUploaded_ += strip.h;
   }
-  if (!texture_ || rowsUploaded_ == height) decoding_.reset();
+  if (incoming_ && rowsUploaded_ < height) return;
+  // A picture that cannot be read shows nothing, even if it could be at a lower density.
+  texture_ = std::move(incoming_);
+  renewStamp();
+  decoding_.reset();
+}
+
+void TargetTexture::clear() {
+  blank_ = true;
+  renewStamp();
 }
 
 bool TargetTexture::bind(SDL_Renderer* renderer) {
-  allocate(renderer, SDL_TEXTUREACCESS_TARGET);
+  if (!texture_) texture_ = create(renderer, SDL_TEXTUREACCESS_TARGET);
   if (!texture_ || SDL_SetRenderTarget(renderer, texture_.get()) != 0) return false;
+  renewStamp();
   if (blank_) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(renderer);

@@ -1,11 +1,14 @@
 // The two kinds of texture: a picture from a file and a target to draw into. Neither takes any
-// memory for its pixels until they are wanted.
+// memory for its pixels until they are wanted, and neither holds more pixels than the window
+// needs.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "engine/platform/png.h"
@@ -15,16 +18,16 @@ namespace engine::platform {
 
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
-// The size of a picture that covers the whole design.
-constexpr PixelSize designPixels(int pixelsPerUnit) {
-  return {static_cast<int>(kDesignSize.width) * pixelsPerUnit,
-          static_cast<int>(kDesignSize.height) * pixelsPerUnit};
-}
+// Pixels per design unit that a window of that size needs: in steps of a quarter, from one up to
+// the density of the files.
+float densityFor(PixelSize window);
+// Whole pixels, rounded up.
+PixelSize pixelsFor(Size units, float density);
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(std::string name, PixelSize pixelSize, int pixelsPerUnit)
-      : Texture(std::move(name), pixelSize.inUnits(pixelsPerUnit)), pixelSize_(pixelSize) {}
+  SdlTexture(std::string name, Size units, PixelSize pixelSize)
+      : Texture(std::move(name), units), pixelSize_(pixelSize) {}
 
   // The pixels, made ready now if they are not yet. Null if there is nothing to show.
   virtual SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) = 0;
@@ -33,45 +36,65 @@ class SdlTexture : public Texture {
 
   PixelSize pixelSize() const { return pixelSize_; }
   std::size_t byteCount() const { return bytesPerRow() * pixelSize_.height; }
+  // Changes whenever the pixels do, and is never the same for two textures, even two that come to
+  // lie at the same address. A frame that shows the same stamps shows the same pixels.
+  std::uint64_t stamp() const { return stamp_; }
 
  protected:
   std::size_t bytesPerRow() const { return pixelSize_.width * sizeof(Uint32); }
-  void allocate(SDL_Renderer* renderer, SDL_TextureAccess access);
+  void setPixelSize(PixelSize size) { pixelSize_ = size; }
+  TextureHandle create(SDL_Renderer* renderer, SDL_TextureAccess access) const;
+  void renewStamp() { stamp_ = nextStamp(); }
 
   TextureHandle texture_;
 
  private:
+  static std::uint64_t nextStamp();
+
   PixelSize pixelSize_;
+  std::uint64_t stamp_ = nextStamp();
 };
 
 // Opens a picture's file anew, on any thread.
 using StreamSource = std::function<Stream()>;
 
-// The decoding of one file, done by whichever thread asks first.
+// The decoding of one file at one density, done by whichever thread asks first.
 class Decoding {
  public:
-  explicit Decoding(StreamSource source) : source_(std::move(source)) {}
+  Decoding(std::shared_ptr<const StreamSource> source, PixelSize fileSize, PixelSize wanted)
+      : source_(std::move(source)), fileSize_(fileSize), wanted_(wanted) {}
 
-  // Waits if another thread is at it.
+  // Waits if another thread is at it. Nothing if the file is damaged or is not of its size.
   const std::optional<DecodedPicture>& finish();
   bool isFinished() const { return finished_; }
+  // True the first time only, so that a decoding is put before the others once.
+  bool hurry() { return !hurried_.exchange(true); }
 
  private:
-  StreamSource source_;
+  std::shared_ptr<const StreamSource> source_;
+  PixelSize fileSize_;
+  PixelSize wanted_;
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
+  std::atomic<bool> hurried_ = false;
   std::optional<DecodedPicture> picture_;
+};
+
+// A texture that covers the whole design, left behind for the next picture of its size.
+struct SpareBackdrop {
+  TextureHandle texture;
+  PixelSize size;
 };
 
 class PictureTexture : public SdlTexture {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // A software renderer can take several frames over making a texture that fills the screen. So a
-  // picture of that size leaves its own in `spareBackdrop`, and the next scene's takes it from
-  // there.
-  PictureTexture(std::string name, PixelSize size, StreamSource source,
-                 TextureHandle& spareBackdrop);
+  // `fileSize` is at the files' density, and the pixels are made at `density`. A software renderer
+  // can take several frames over making a texture that fills the screen. So a picture of that size
+  // leaves its own in `spare`, and the next scene's takes it from there.
+  PictureTexture(std::string name, PixelSize fileSize, StreamSource source, float density,
+                 SpareBackdrop& spare);
   PictureTexture(const PictureTexture&) = delete;
   PictureTexture& operator=(const PictureTexture&) = delete;
   ~PictureTexture() override;
@@ -79,31 +102,46 @@ class PictureTexture : public SdlTexture {
   SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) override;
   bool isOpaque() const override { return opaque_; }
 
+  // What there is to show now, which after `raiseDensity` may be the pixels of the lower density.
+  SDL_Texture* pixelsShown() const { return texture_.get(); }
+  // Something can be drawn without waiting: all of the picture, or all of it at a lower density.
+  bool isReady() const { return isUploaded() || texture_; }
+
+  // Starts decoding again if the picture has fewer pixels than `density` needs, and then gives the
+  // new decoding. The old pixels are shown until the new ones are in.
+  std::shared_ptr<Decoding> raiseDensity(float density);
   // For a worker thread to finish. It expires when the texture has no more use for it.
   std::weak_ptr<Decoding> decoding() const { return decoding_; }
+  bool isDecoded() const { return !decoding_ || decoding_->isFinished(); }
   // Uploads more of the picture, if it has been decoded, until `deadline` has passed.
   void uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline);
   bool isUploaded() const { return !decoding_; }
 
  private:
-  bool isBackdrop() const { return pixelSize() == designPixels(kPixelsPerUnit); }
+  bool isBackdrop() const;
+  void startDecoding();
   void upload(SDL_Renderer* renderer, Clock::time_point deadline);
 
+  PixelSize fileSize_;
+  std::shared_ptr<const StreamSource> source_;
+  float density_;
   std::shared_ptr<Decoding> decoding_;
-  TextureHandle& spareBackdrop_;
+  SpareBackdrop& spare_;
+  TextureHandle incoming_;  // Being uploaded, to replace `texture_` once it is whole.
   int rowsUploaded_ = 0;
   bool opaque_ = false;
 };
 
 class TargetTexture : public SdlTexture {
  public:
-  TargetTexture(PixelSize size, int pixelsPerUnit) : SdlTexture({}, size, pixelsPerUnit) {}
+  // One that covers the whole design.
+  explicit TargetTexture(PixelSize size) : SdlTexture({}, kDesignSize, size) {}
 
   SDL_Texture* pixelsToDraw(SDL_Renderer* /*renderer*/) override {
     return blank_ ? nullptr : texture_.get();
   }
 
-  void clear() { blank_ = true; }
+  void clear();
   // Sends the renderer's drawing here. False if there is no room for the pixels.
   bool bind(SDL_Renderer* renderer);
 

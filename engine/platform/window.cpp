@@ -37,6 +37,12 @@ PixelSize Window::size() const {
   return size;
 }
 
+PixelSize Window::pixelSize() const {
+  PixelSize size = options_.size;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  return size;
+}
+
 void Window::resize(PixelSize size) {
   options_.size = size;
   if (window_) SDL_SetWindowSize(window_.get(), size.width, size.height);

@@ -29,6 +29,8 @@ class Window {
 
   // In the units of mouse events, which on a dense display are larger than pixels.
   PixelSize size() const;
+  // What is drawn on: as `size` until the window opens.
+  PixelSize pixelSize() const;
   void resize(PixelSize size);
   void setIcon(SDL_RWops& png);
 

@@ -24,6 +24,14 @@ void Workers::add(std::function<void()> job) {
   jobAdded_.notify_one();
 }
 
+void Workers::addFirst(std::function<void()> job) {
+  {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_front(std::move(job));
+  }
+  jobAdded_.notify_one();
+}
+
 void Workers::work(const std::stop_token& stop) {
   while (true) {
     std::unique_lock lock(mutex_);

@@ -16,6 +16,8 @@ class Workers {
   explicit Workers(unsigned threadCount);
 
   void add(std::function<void()> job);
+  // Before all the jobs that wait.
+  void addFirst(std::function<void()> job);
 
  private:
   void work(const std::stop_token& stop);

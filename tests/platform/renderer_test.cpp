@@ -256,6 +256,72 @@ TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
   }
 }
 
+TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
+  paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.
+  const struct {
+    int width;
+    int height;
+    double share;  // Of the full density's bytes.
+  } cases[] = {{1280, 800, 1.25 * 1.25 / 4},
+               {1024, 768, 0.25},
+               {1366, 768, 1.5 * 1.5 / 4},
+               {2560, 1600, 1},
+               {800, 600, 0.25}};
+  for (const auto& [width, height, share] : cases) {
+    Layer& scene = open({.width = width, .height = height, .draw = true});
+    place(scene, "backdrop.png", kDesignCentre);
+    scene.add<RenderTarget>();
+    game().frame();
+    EXPECT_DOUBLE_EQ(game().stats().textureMb, 2 * kBackdropAtFullDensity * share) << width;
+    EXPECT_EQ(spriteOf("backdrop.png")->box, (Rect{0, 0, 1024, 768}));
+  }
+
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  place(scene, "backdrop.png", kDesignCentre);
+  game().frame();
+  game().resize(2560, 1600);
+  wait(0.5);
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, kBackdropAtFullDensity) << "after growing";
+  game().resize(1280, 800);
+  wait(0.5);
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, kBackdropAtFullDensity) << "and not after shrinking";
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(kBlue));
+}
+
+TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
+  Layer& scene = open({.width = 512, .height = 256, .draw = true});
+  Sprite& sprite = place(scene, "white.png", kDesignCentre, kRed);
+  auto& target = scene.add<RenderTarget>();
+  Node props;
+  Sprite& stamp = place(props, "white.png", {200, 600}, kGreen);
+  wait(1);
+  EXPECT_EQ(game().stats().framesShown, 1);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved",
+       [&] {
+         sprite.setPosition(sprite.position() + Point{1, 0});
+       }},
+      {"tinted", [&] { sprite.setColor(sprite.color() == kRed ? kBlue : kRed); }},
+      {"painted", [&] { paintInto(target, stamp); }},
+      {"cleared and painted",
+       [&] {
+         target.clear();
+         paintInto(target, stamp);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    for (int frame = 0; frame < 3; ++frame) {
+      make();
+      game().frame();
+    }
+    wait(0.5);
+    EXPECT_EQ(game().stats().framesShown, 3) << change;
+  }
+  EXPECT_THAT(game().picture().at({200, 600}), Is(kGreen));
+}
+
 TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
   const std::string good = readFile(scratch("white.png"));
   files_.emplace_back("empty.png", "");

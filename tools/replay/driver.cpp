@@ -121,6 +121,7 @@ struct Driver::State {
 
   engine::DrawList drawList;
   Stats stats;
+  std::size_t framesShownBefore = 0;
 };
 
 Driver::Driver(Options options) : state_(std::make_unique<State>(std::move(options))) {
@@ -213,6 +214,8 @@ Stats Driver::stats() {
   stats.nodes = scene != nullptr ? countNodes(*scene) : 0;
   stats.textureMb = toMebibytes(state_->renderer.textureBytes());
   stats.rssMb = residentMebibytes();
+  stats.framesShown = state_->renderer.framesShown() -
+                      std::exchange(state_->framesShownBefore, state_->renderer.framesShown());
   return stats;
 }
 

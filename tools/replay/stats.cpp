@@ -30,7 +30,8 @@ std::vector<std::string> Stats::fields() const {
           format("draw_calls=%zu", drawCalls),
           format("nodes=%zu", nodes),
           format("texture_mb=%.1f", textureMb),
-          format("rss_mb=%.1f", rssMb)};
+          format("rss_mb=%.1f", rssMb),
+          format("shown=%zu", framesShown)};
 }
 
 double residentMebibytes() {
