@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/geometry.h"
 #include "engine/platform/pixel_size.h"
@@ -203,18 +204,27 @@ TEST_F(RealWindowTest, TheMouseLeadsThroughAllFiveActivitiesToTheFinishedLook) {
   EXPECT_THAT(game_->errors(), testing::Not(HasSubstr("Cannot read")));
 }
 
-TEST_F(RealWindowTest, SharingSaysWhereThePictureIs) {
+// The game writes each picture over the last; sharing keeps a copy in the pictures folder.
+TEST_F(RealWindowTest, SharingKeepsThePictureInThePicturesFolderAndSaysWhere) {
+  std::filesystem::create_directories(game_->folder() / ".config");
+  writeFile(game_->folder() / ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
   ASSERT_NO_FATAL_FAILURE(openMainMenu());
-  const auto picture = game_->folder() / "glimmerwick/Image_Save.png";
+  const std::string saying = "Your picture is saved as " + (game_->folder() / "Bilder").string();
   ASSERT_TRUE(eventually(
       [&] {
         click({123, 457});  // The camera, once the gear has let it out.
         click({123, 708});
-        return game_->output().find(picture.string()) != std::string::npos;
+        return game_->output().find(saying) != std::string::npos;
       },
       std::chrono::milliseconds(200)));
-  EXPECT_THAT(readFile(picture), testing::StartsWith("\x89PNG"));
   EXPECT_TRUE(game_->prints("Sharing Done"));
+
+  const std::string said = linesOf(game_->output()).back();
+  const std::filesystem::path kept = said.substr(said.find('/'));
+  EXPECT_EQ(kept.parent_path(), game_->folder() / "Bilder/Glimmerwick");
+  EXPECT_EQ(kept.extension(), ".png");
+  EXPECT_THAT(readFile(kept), testing::StartsWith("\x89PNG"));
+  EXPECT_EQ(readFile(kept), readFile(game_->folder() / "glimmerwick/Image_Save.png"));
 }
 
 TEST_F(RealWindowTest, MinimisingIsTheBackgroundAndTheGameComesBack) {

@@ -48,10 +48,11 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 Process::Process(std::vector<std::string> command) {
-  command.insert(command.begin(), {"env", "--chdir=" + folder().string(), "--unset=DISPLAY",
-                                   "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",
-                                   "--unset=XDG_SESSION_TYPE", "--unset=SDL_VIDEODRIVER",
-                                   "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder().string()});
+  command.insert(command.begin(),
+                 {"env", "--chdir=" + folder().string(), "--unset=DISPLAY",
+                  "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=XDG_SESSION_TYPE",
+                  "--unset=SDL_VIDEODRIVER", "--unset=XDG_CONFIG_HOME", "SDL_AUDIODRIVER=dummy",
+                  "HOME=" + folder().string(), "XDG_DATA_HOME=" + folder().string()});
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());

@@ -33,7 +33,7 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process();
 
-  // A fresh folder, which is also the process's folder of user data.
+  // A fresh folder, which is also the process's home and its folder of user data.
   const std::filesystem::path& folder() const { return folder_.path(); }
   std::string output() const { return readFile(folder() / "output"); }
   std::string errors() const { return readFile(folder() / "errors"); }

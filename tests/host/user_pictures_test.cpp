@@ -1,0 +1,114 @@
+// Where the desktop keeps a shared picture: the pictures folder that xdg-user-dirs records, and a
+// new name for each picture.
+
+#include "host/desktop/user_pictures.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "tests/support/process.h"
+
+namespace testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::keepPicture;
+using desktop::UserFolders;
+
+TEST(UserPictures, ThePicturesFolderIsTheOneThatUserDirsRecords) {
+  const struct {
+    const char* dirs;  // user-dirs.dirs, or none
+    fs::path pictures;
+  } cases[] = {
+      {nullptr, "/home/ada/Pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ada/Bilder"},
+      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+       "XDG_PICTURES_DIR=\"$HOME/Images\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n",
+       "/home/ada/Images"},
+      {"XDG_PICTURES_DIR=\"/srv/photos\"", "/srv/photos"},
+      {"  XDG_PICTURES_DIR = \"$HOME/My \\\"best\\\" \\$ pictures\"\n",
+       "/home/ada/My \"best\" $ pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/ada"},
+      // What it cannot read, it passes over.
+      {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/ada/Pictures"},
+      {"XDG_PICTURES_DIR=\"$HOMEWORK/art\"\n", "/home/ada/Pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME/open\n", "/home/ada/Pictures"},
+      {"XDG_PICTURES_DIRS=\"$HOME/other\"\n", "/home/ada/Pictures"},
+      {"#XDG_PICTURES_DIR=\"$HOME/old\"\n", "/home/ada/Pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME/first\"\nXDG_PICTURES_DIR=\"$HOME/last\"\n", "/home/ada/last"},
+  };
+  for (const auto& [dirs, pictures] : cases) {
+    const replay::TemporaryFolder config;
+    if (dirs != nullptr) writeFile(config.path() / "user-dirs.dirs", dirs);
+    EXPECT_EQ((UserFolders{.home = "/home/ada", .config = config.path()}.pictures()), pictures)
+        << (dirs != nullptr ? dirs : "no user-dirs.dirs");
+  }
+}
+
+TEST(UserPictures, TheFoldersComeFromTheEnvironment) {
+  const struct {
+    const char* configHome;
+    fs::path config;
+  } cases[] = {
+      {nullptr, "/home/ada/.config"},
+      {"/etc/ada", "/etc/ada"},
+      {"relative/config", "/home/ada/.config"},  // Not a setting that counts.
+  };
+  for (const auto& [configHome, config] : cases) {
+    setenv("HOME", "/home/ada", 1);
+    if (configHome != nullptr) {
+      setenv("XDG_CONFIG_HOME", configHome, 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    const UserFolders folders = UserFolders::ofThisUser();
+    EXPECT_EQ(folders.home, "/home/ada");
+    EXPECT_EQ(folders.config, config) << (configHome != nullptr ? configHome : "unset");
+  }
+
+  unsetenv("HOME");
+  EXPECT_EQ(UserFolders::ofThisUser().pictures(), "");
+}
+
+TEST(UserPictures, EachPictureIsKeptUnderANewNameThatSaysWhen) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  const replay::TemporaryFolder home;
+  const fs::path picture = home.path() / "Image_Save.png";
+  const fs::path album = home.path() / "Pictures/Glimmerwick";
+  const auto second = std::chrono::sys_days{std::chrono::December / 30 / 2026} +
+                      std::chrono::hours(10) + std::chrono::minutes(15) + std::chrono::seconds(42);
+
+  // The game writes every picture over the last, and may share twice within one second.
+  std::vector<fs::path> kept;
+  for (const char* content : {"first", "second", "third"}) {
+    writeFile(picture, content);
+    kept.push_back(keepPicture(picture, album, second + std::chrono::milliseconds(kept.size())));
+  }
+  kept.push_back(keepPicture(picture, album, second + std::chrono::seconds(1)));
+
+  EXPECT_THAT(kept, testing::ElementsAre(
+                        album / "2026-12-30 10.15.42.png", album / "2026-12-30 10.15.42 (2).png",
+                        album / "2026-12-30 10.15.42 (3).png", album / "2026-12-30 10.15.43.png"));
+  EXPECT_EQ(readFile(kept[0]), "first");
+  EXPECT_EQ(readFile(kept[1]), "second");
+  EXPECT_EQ(readFile(kept[3]), "third");
+}
+
+TEST(UserPictures, APictureThatCannotBeKeptIsAnError) {
+  const replay::TemporaryFolder home;
+  const auto now = std::chrono::system_clock::now();
+  EXPECT_THROW(keepPicture(home.path() / "absent.png", home.path() / "album", now),
+               fs::filesystem_error);
+
+  writeFile(home.path() / "Image_Save.png", "picture");
+  writeFile(home.path() / "Pictures", "a file where the folder should be");
+  EXPECT_THROW(
+      keepPicture(home.path() / "Image_Save.png", home.path() / "Pictures/Glimmerwick", now),
+      fs::filesystem_error);
+}
+
+}  // namespace
+}  // namespace testing_support
