@@ -1,4 +1,5 @@
-"""Bakes each module's assets into its folder under assets/, skipping what has not changed."""
+"""Bakes each module's assets into its folder under assets/ (or elsewhere, for the few that are not
+the game's), skipping what has not changed."""
 
 import argparse
 import fnmatch
@@ -18,6 +19,8 @@ from art.kit.sheet import write_sheet
 ART = Path(__file__).resolve().parent.parent
 ASSETS = ART.parent / "assets"
 CACHE = ART / ".cache"
+# Modules whose files are not the game's, by where they go instead of assets/.
+ELSEWHERE = {"desktop": Path("host/desktop/icons")}
 
 # A change to how pictures are cut or encoded makes every one of them out of date.
 PICTURE_PIPELINE = b"".join((ART / "kit" / f).read_bytes() for f in ("assets.py", "render.py"))
@@ -28,7 +31,7 @@ def find_modules():
     scenes = pkgutil.iter_modules([str(ART / "scenes")])
     modules = {found.name: f"art.scenes.{found.name}" for found in scenes}
     for found in pkgutil.iter_modules([str(ART)]):
-        if found.name in ("particles", "sound"):
+        if found.name in ("particles", "sound", "desktop"):
             modules[found.name] = f"art.{found.name}"
     return modules
 
@@ -38,8 +41,12 @@ def stamp_of(asset, content):
     return hashlib.sha256(pipeline + asset.fingerprint.encode() + content).hexdigest()
 
 
+def destination(folder):
+    return ART.parent / ELSEWHERE[folder] if folder in ELSEWHERE else ASSETS / folder
+
+
 def is_fresh(folder, asset):
-    file, stamp = ASSETS / folder / asset.name, CACHE / folder / asset.name
+    file, stamp = destination(folder) / asset.name, CACHE / folder / asset.name
     if not (file.exists() and stamp.exists()):
         return False
     return stamp.read_text() == stamp_of(asset, file.read_bytes())
@@ -50,7 +57,7 @@ def bake(folder, asset):
         made = Path(scratch) / asset.name
         asset.make(made)
         content = made.read_bytes()
-    file = ASSETS / folder / asset.name
+    file = destination(folder) / asset.name
     if not file.exists() or file.read_bytes() != content:
         file.write_bytes(content)
     (CACHE / folder / asset.name).write_text(stamp_of(asset, content))
@@ -66,7 +73,7 @@ def load_assets(import_path):
 
 def remove_leftovers(folder, assets):
     names = {asset.name for asset in assets}
-    for file in sorted((ASSETS / folder).iterdir()):
+    for file in sorted(destination(folder).iterdir()):
         if file.name not in names:
             print(f"{folder}: removing {file.name}, which nothing makes any more")
             file.unlink()
@@ -90,8 +97,8 @@ def bake_all(folder, assets, jobs):
 
 def bake_module(folder, import_path, options):
     assets = load_assets(import_path)
-    for root in (ASSETS, CACHE):
-        (root / folder).mkdir(parents=True, exist_ok=True)
+    for made in (destination(folder), CACHE / folder):
+        made.mkdir(parents=True, exist_ok=True)
     if options.only:
         assets = [a for a in assets if any(fnmatch.fnmatch(a.name, g) for g in options.only)]
     else:
@@ -101,7 +108,7 @@ def bake_module(folder, import_path, options):
     summary = f"{folder}: {len(stale)} to bake, {len(assets) - len(stale)} up to date"
     print(f"{summary}: {'done' if succeeded else 'FAILED'}".ljust(72))
 
-    pictures = [ASSETS / folder / a.name for a in assets if a.name.endswith(".png")]
+    pictures = [destination(folder) / a.name for a in assets if a.name.endswith(".png")]
     if options.sheet and pictures and succeeded:
         options.sheet.mkdir(parents=True, exist_ok=True)
         write_sheet(pictures, options.sheet / f"{folder}.png")

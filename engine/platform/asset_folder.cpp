@@ -10,18 +10,22 @@ namespace {
 namespace fs = std::filesystem;
 
 // Starts from the library and not from the program, because the program may be a Java runtime.
+// The library lies in lib/ of the build folder. Installed, it has a folder of its own in the
+// prefix's lib/, which some systems keep one level deeper, in a folder for each architecture.
 fs::path shippedAssets() {
   static constexpr char kInThisLibrary = 0;
+  static constexpr int kPrefixesTried = 3;
   Dl_info library{};
   if (dladdr(&kInThisLibrary, &library) == 0) return "assets";
 
   std::error_code error;
-  const fs::path prefix = fs::canonical(library.dli_fname, error).parent_path().parent_path();
   const fs::path inPrefix = "share/glimmerwick/assets";
-  // Some systems keep libraries one level deeper, in a folder for each architecture.
-  const bool deeper =
-      !fs::exists(prefix / inPrefix, error) && fs::exists(prefix.parent_path() / inPrefix, error);
-  return (deeper ? prefix.parent_path() : prefix) / inPrefix;
+  const fs::path nearest = fs::canonical(library.dli_fname, error).parent_path().parent_path();
+  fs::path prefix = nearest;
+  for (int tried = 0; tried < kPrefixesTried; ++tried, prefix = prefix.parent_path()) {
+    if (fs::exists(prefix / inPrefix, error)) return prefix / inPrefix;
+  }
+  return nearest / inPrefix;
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "engine/platform/pixel_size.h"
 #include "tests/support/process.h"
+#include "tools/replay/temporary_folder.h"
 
 namespace testing_support {
 namespace {
@@ -20,6 +23,18 @@ using Words = std::vector<std::string>;
 constexpr const char* kOffscreen = "SDL_VIDEODRIVER=offscreen";
 
 std::string program() { return buildFolder() / "bin/glimmerwick"; }
+
+// A PNG's width and height, from its header.
+std::pair<int, int> sizeOfPng(const std::string& png) {
+  const auto number = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = at; byte < at + 4; ++byte) {
+      value = value << 8 | static_cast<unsigned char>(png.at(byte));
+    }
+    return static_cast<int>(value);
+  };
+  return {number(16), number(20)};
+}
 
 // The game stores its keys as it launches.
 bool launches(Process& game) {
@@ -80,30 +95,96 @@ TEST(DesktopHost, KeepsItsFilesInTheHomeFolderUnlessTheDataFolderIsAnAbsolutePat
   }
 }
 
-TEST(DesktopHost, TheInstalledGameRunsQuietlyOnItsOwnFiles) {
-  Process install({CMAKE_PROGRAM, "--install", buildFolder(), "--prefix", "prefix"});
-  ASSERT_EQ(install.exitStatus(), 0) << install.errors();
-  const auto prefix = install.folder() / "prefix";
-  EXPECT_THAT(readFile(prefix / "share/applications/glimmerwick.desktop"),
-              HasSubstr("\nIcon=glimmerwick\n"));
-  EXPECT_TRUE(exists(prefix / "share/icons/hicolor/256x256/apps/glimmerwick.png"));
+// The game as a distribution installs it: into a staging folder, to be started from anywhere.
+class InstalledGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Process install({"DESTDIR=" + stage_.string(), CMAKE_PROGRAM, "--install", buildFolder(),
+                     "--prefix", "/usr"});
+    ASSERT_EQ(install.exitStatus(), 0) << install.errors();
+  }
+
+  std::filesystem::path installed(const std::string& file) const { return prefix_ / file; }
+
+  // Runs it to the end, expects it to succeed, and gives all that it printed.
+  static std::string output(const Words& command) {
+    Process tool(command);
+    EXPECT_EQ(tool.exitStatus(), 0) << command.front() << ": " << tool.output() << tool.errors();
+    return tool.output() + tool.errors();
+  }
+
+  const replay::TemporaryFolder stageFolder_;
+  const std::filesystem::path stage_ = stageFolder_.path() / "stage";
+  const std::filesystem::path prefix_ = stage_ / "usr";
+};
+
+TEST_F(InstalledGameTest, StartsFromAnyFolderAndRunsQuietlyOnItsOwnFiles) {
+  EXPECT_TRUE(exists(installed("lib/glimmerwick/libglimmerwick.so")));
+  EXPECT_FALSE(exists(installed("lib/libglimmerwick.so")));
 
   const Words command{kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent",
-                      prefix / "bin/glimmerwick"};
-  Process game(command);
+                      installed("bin/glimmerwick")};
+  Process game(command);  // In a folder of its own, away from the build and the installation.
   EXPECT_TRUE(launches(game));
   game.interrupt();
   EXPECT_EQ(game.exitStatus(), 0);
   EXPECT_EQ(game.output(), "");
   EXPECT_THAT(linesOf(game.errors()), ElementsAre(HasSubstr("No sound device")));
 
-  // It was the installed assets that it used, and it needs no Java.
-  remove_all(prefix / "share/glimmerwick");
+  // It was the installed library and assets that it used, and it needs no Java.
+  const std::string libraries = output({"ldd", installed("bin/glimmerwick")});
+  EXPECT_THAT(libraries, HasSubstr("libglimmerwick.so => " +
+                                   installed("bin/../lib/glimmerwick/libglimmerwick.so").string()));
+  EXPECT_THAT(libraries, testing::Not(HasSubstr("jvm")));
+  remove_all(installed("share/glimmerwick"));
   EXPECT_EQ(Process(command).exitStatus(), 1);
-  Process libraries({"ldd", prefix / "bin/glimmerwick"});
-  ASSERT_EQ(libraries.exitStatus(), 0);
-  EXPECT_THAT(libraries.output(), HasSubstr(prefix));
-  EXPECT_THAT(libraries.output(), testing::Not(HasSubstr("jvm")));
+}
+
+TEST_F(InstalledGameTest, DesktopsAndSoftwareCentresFindWhatTheyAskFor) {
+  const auto entry = installed("share/applications/com.lorvanta.glimmerwick.desktop");
+  const auto metainfo = installed("share/metainfo/com.lorvanta.glimmerwick.metainfo.xml");
+  EXPECT_EQ(output({"desktop-file-validate", entry}), "");
+  // Without the network, so the screenshots' addresses are checked but not fetched.
+  EXPECT_THAT(output({"appstreamcli", "validate", "--no-net", metainfo}),
+              HasSubstr("Validation was successful"));
+  EXPECT_THAT(readFile(metainfo),
+              HasSubstr("<launchable type=\"desktop-id\">com.lorvanta.glimmerwick.desktop<"));
+
+  // Each size that a desktop asks for, as a PNG of that size.
+  EXPECT_THAT(readFile(entry), HasSubstr("\nIcon=com.lorvanta.glimmerwick\n"));
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    const std::string icon =
+        readFile(installed("share/icons/hicolor/" + folder + "/apps/com.lorvanta.glimmerwick.png"));
+    ASSERT_THAT(icon, testing::StartsWith("\x89PNG")) << folder;
+    EXPECT_EQ(sizeOfPng(icon), std::pair(size, size)) << folder;
+  }
+}
+
+TEST_F(InstalledGameTest, ItsManualReadsWithoutAWarning) {
+  const auto manual = installed("share/man/man6/glimmerwick.6");
+  Process man({"LC_ALL=C.UTF-8", "MANROFFSEQ=", "MANWIDTH=80", "man", "--warnings", "-E", "UTF-8",
+               "-l", "-Tutf8", "-Z", manual});
+  EXPECT_EQ(man.exitStatus(), 0);
+  EXPECT_EQ(man.errors(), "");
+  EXPECT_THAT(output({"lexgrog", manual}), HasSubstr("glimmerwick - a beauty salon"));
+  // Every option that the game's help gives.
+  for (const std::string& line : linesOf(output({installed("bin/glimmerwick"), "--help"}))) {
+    if (!line.starts_with("  --")) continue;
+    const std::string option = line.substr(4, line.find(' ', 4) - 4);
+    EXPECT_THAT(readFile(manual), HasSubstr("\\-\\-" + option)) << option;
+  }
+}
+
+// A new version has to be described in the metadata and the manual too.
+TEST_F(InstalledGameTest, TheMetadataAndTheManualAreOfThisVersion) {
+  const std::string version = output({installed("bin/glimmerwick"), "--version"});
+  ASSERT_THAT(version, testing::StartsWith("Glimmerwick "));
+  const std::string number = linesOf(version).at(0).substr(std::string("Glimmerwick ").size());
+  EXPECT_THAT(readFile(installed("share/metainfo/com.lorvanta.glimmerwick.metainfo.xml")),
+              HasSubstr("<releases>\n    <release version=\"" + number + "\""));
+  EXPECT_THAT(readFile(installed("share/man/man6/glimmerwick.6")),
+              HasSubstr("\"Glimmerwick " + number + "\""));
 }
 
 // The game on a virtual X display, worked by xdotool.

@@ -69,15 +69,21 @@ def _transition():
     return place(erase(drawing, circle(0, 0, HOLE_RADIUS, WHITE)), scale=(HOLE_SQUEEZE, 1))
 
 
-def _icon():
+def icon(close_up=False):
+    """The game's icon. `close_up` shows her face alone and larger, which reads at 32 pixels and
+    less, where the crown and the rays are a blur."""
     tile = box(-61, -61, 122, 122, 28)
-    face = place(girl.portrait("happy") + shapes.crown(0, -222, 170), 0, 14, 0.235)
-    inside = path(tile, radial(BLUSH, PINK, radius=0.7)) + rays(12, 100) + face
-    return clip(inside, tile) + line(tile, WHITE, 4)
+    inside = path(tile, radial(BLUSH, PINK, radius=0.7))
+    if close_up:
+        inside += place(girl.portrait("happy"), 0, 8, 0.28)
+    else:
+        face = girl.portrait("happy") + shapes.crown(0, -222, 170)
+        inside += rays(12, 100) + place(face, 0, 14, 0.235)
+    return clip(inside, tile) + line(tile, WHITE, 8 if close_up else 4)
 
 
 def assets():
-    yield picture("icon", _icon(), (128, 128))
+    yield picture("icon", icon(), (128, 128))
     yield from _corner_buttons()
     yield picture("CCTransitionRoundFade", _transition(), (1024, 768))
     # The hand is centred a little below and right of what it points at.
