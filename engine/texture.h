@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/geometry.h"
 
@@ -37,8 +36,6 @@ class TextureCache {
   // Null when the file cannot be read, which is reported once. Once textures that no node holds
   // have piled up, as when a child tries on one hairstyle after another, a new one drives them out.
   std::shared_ptr<Texture> get(std::string_view file);
-  // Loads a picture now and never frees it, for one that must be ready at no notice.
-  void keep(std::string_view file) { kept_.push_back(get(file)); }
   // Frees every texture that no node holds.
   void dropUnused();
 
@@ -47,7 +44,6 @@ class TextureCache {
 
   Renderer& renderer_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
-  std::vector<std::shared_ptr<Texture>> kept_;
 };
 
 }  // namespace engine

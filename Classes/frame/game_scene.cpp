@@ -8,6 +8,9 @@ namespace game {
 void fadeToScene(SceneFactory factory, float seconds) {
   if (scenes().isSwitching()) return;
   textures().dropUnused();  // Two scenes are about to be in memory at once.
+  // Asked for before the incoming scene's pictures, so that it is decoded first: the transition
+  // shows it at once. It is let go once the transition is over.
+  const auto wipe = textures().get(TransitionRoundFade::kPicture);
   scenes().replace(std::make_unique<TransitionRoundFade>(seconds, factory()));
 }
 

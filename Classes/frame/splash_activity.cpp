@@ -3,7 +3,6 @@
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/helpers.h"
-#include "Classes/frame/transition_round_fade.h"
 
 namespace game {
 
@@ -16,13 +15,12 @@ SplashActivity::SplashActivity() {
   after("loadAhead", 0, [this] { loadAhead(); });
 }
 
-// Other scenes load while a transition hides them. The menu has none, nor has the transition
-// itself.
+// Other scenes load while a transition hides them. The menu has none, so its largest pictures load
+// while the splash is up, and go with the splash.
 void SplashActivity::loadAhead() {
   for (const char* file : {"Main_Background.png", "HairShadow.png", "Girl.png", "MS_Title13.png"}) {
     menuPictures_.push_back(textures().get(file));
   }
-  textures().keep(TransitionRoundFade::kPicture);
 }
 
 void SplashActivity::onTouchesEnded(Point finger) {

@@ -63,8 +63,8 @@ TEST_F(NodeTest, SpriteKeepsItsRectangleAndItsTextureThroughAPurge) {
 }
 
 TEST_F(NodeTest, UnusedPicturesDoNotPileUpWithinAScene) {
-  textures().keep("play.png");
-  const std::weak_ptr<Texture> kept = textures().get("play.png");
+  const std::shared_ptr<Texture> held = textures().get("play.png");
+  const std::weak_ptr<Texture> kept = held;
   const std::weak_ptr<Texture> unused = textures().get("Main_Background.png");
   textures().get("done.png");
   EXPECT_FALSE(unused.expired());
