@@ -2,7 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/platform/asset_manifest.h"
 
 namespace engine::platform {
 namespace {
@@ -28,6 +33,8 @@ fs::path shippedAssets() {
   return nearest / inPrefix;
 }
 
+std::string_view bareName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace
 
 AssetFolder::AssetFolder(fs::path root) : root_(root.empty() ? shippedAssets() : std::move(root)) {
@@ -42,6 +49,40 @@ AssetFolder::AssetFolder(fs::path root) : root_(root.empty() ? shippedAssets() :
     throw std::runtime_error("the game's pictures and sounds are not in " + root_.string() +
                              "; name their folder with --assets");
   }
+  checkComplete();
+}
+
+// A game that starts without some of its files can leave a child on a screen with no way on.
+void AssetFolder::checkComplete() const {
+  constexpr std::size_t kNamed = 3;
+  std::vector<std::string_view> missing;
+  for (const ManifestEntry& entry : assetManifest()) {
+    if (!has(bareName(entry.path))) missing.push_back(entry.path);
+  }
+  if (missing.empty()) return;
+
+  std::string named;
+  for (std::size_t i = 0; i < std::min(missing.size(), kNamed); ++i) {
+    named += (i == 0 ? "" : ", ") + std::string(missing[i]);
+  }
+  if (missing.size() > kNamed) named += ", ...";
+  throw std::runtime_error(
+      format("%zu of the game's %zu files %s missing from %s (%s); reinstall the game, or name a "
+             "complete folder with --assets",
+             missing.size(), assetManifest().size(), missing.size() == 1 ? "is" : "are",
+             root_.c_str(), named.c_str()));
+}
+
+std::optional<PixelSize> AssetFolder::builtPictureSize(std::string_view file) {
+  static const auto kSizes = [] {
+    std::map<std::string_view, PixelSize, std::less<>> sizes;
+    for (const ManifestEntry& entry : assetManifest()) {
+      if (entry.size.isSensible()) sizes.emplace(bareName(entry.path), entry.size);
+    }
+    return sizes;
+  }();
+  const auto found = kSizes.find(file);
+  return found != kSizes.end() ? std::optional(found->second) : std::nullopt;
 }
 
 fs::path AssetFolder::pathOf(std::string_view file) const {

@@ -88,7 +88,9 @@ SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading load
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(std::string_view file) {
-  return load(file, [&assets = assets_, file = std::string(file)] { return assets.open(file); });
+  return load(
+      file, [&assets = assets_, file = std::string(file)] { return assets.open(file); },
+      AssetFolder::builtPictureSize(file));
 }
 
 std::shared_ptr<Texture> SdlRenderer::textureFromPng(std::string_view name, std::string png) {
@@ -97,9 +99,13 @@ std::shared_ptr<Texture> SdlRenderer::textureFromPng(std::string_view name, std:
   });
 }
 
-std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource source) {
+std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource source,
+                                           std::optional<PixelSize> builtSize) {
+  // A picture that is damaged keeps the size that it was built with, if it has one, so that a
+  // button that shows it can still be pressed, though nothing is drawn.
   const Stream stream = source();
-  const std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
+  std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
+  if (!size) size = builtSize;
   if (!size) return nullptr;
 
   auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source),

@@ -86,7 +86,8 @@ class SdlRenderer : public Renderer {
   // Uploads what the list needs until `deadline`. True when all of it can be drawn.
   bool preparePictures(const DrawList& list, Clock::time_point deadline);
   void show(const DrawList& list, PixelSize size, bool waitForPictures);
-  std::shared_ptr<Texture> load(std::string_view name, StreamSource source);
+  std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
+                                std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
   void drawFrame(const DrawList& list, PixelSize size, bool waitForPictures = true);
   void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);

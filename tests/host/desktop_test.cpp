@@ -9,7 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/platform/pixel_size.h"
-#include "tests/support/process.h"
+#include "tests/support/stage_test.h"
 #include "tools/replay/temporary_folder.h"
 
 namespace testing_support {
@@ -62,8 +62,13 @@ TEST(DesktopHost, AnswersOrRefusesWithoutOpeningAWindow) {
 }
 
 TEST(DesktopHost, WhatItCannotDoWithoutGetsOneClearMessage) {
+  const PatchedAssets damaged;
+  damaged.remove("play_portrait.png");
   const std::pair<Words, const char*> cases[] = {
       {{kOffscreen, program(), "--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{kOffscreen, program(), "--assets", damaged.path()}, "1 of the game's "},
+      {{kOffscreen, program(), "--assets", damaged.path()}, "frame/play_portrait.png"},
+      {{kOffscreen, program(), "--assets", "/etc"}, "files are missing from /etc"},
       {{"SDL_VIDEODRIVER=x11", program()}, "no display"},
       {{"SDL_VIDEODRIVER=dummy", program()}, "OpenGL"},
   };

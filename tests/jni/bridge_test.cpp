@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/support/process.h"
+#include "tests/support/stage_test.h"
 
 namespace testing_support {
 namespace {
@@ -126,9 +126,17 @@ TEST_F(BridgeTest, AMethodThatThrowsDoesNotStopTheGame) {
 }
 
 TEST(JavaHostTest, AGameThatCannotStartSaysWhy) {
-  Process host(java({"-jar", inLib("glimmerwick.jar"), "--assets", "/no/such/folder"}));
-  EXPECT_EQ(host.exitStatus(), 1);
-  EXPECT_THAT(linesOf(host.errors()), testing::ElementsAre(HasSubstr("/no/such/folder")));
+  const PatchedAssets damaged;
+  damaged.remove("play.png");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/no/such/folder", "/no/such/folder"},
+      {damaged.path(), "frame/play.png"},
+  };
+  for (const auto& [assets, says] : cases) {
+    Process host(java({"-jar", inLib("glimmerwick.jar"), "--assets", assets}));
+    EXPECT_EQ(host.exitStatus(), 1);
+    EXPECT_THAT(linesOf(host.errors()), testing::ElementsAre(HasSubstr(says)));
+  }
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST(ReplayTool, BadArgumentsAreNamed) {
       {{"--seed", "-1", "-"}, 2, "--seed"},
       {{"--size", "99999x10", "-"}, 2, "99999x10"},
       {{"--assets", "absent", "-"}, 1, "absent"},
+      {{"--assets", "/etc", "-"}, 1, "files are missing from /etc"},
   };
   for (const auto& [arguments, status, named] : cases) {
     Replay replay("", arguments);

@@ -78,6 +78,30 @@ TEST_F(DamagedFilesTest, FileThatIsCutShortIsNamedOnceAndTheGameGoesOn) {
   }
 }
 
+TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStillWorks) {
+  const std::string whole = readFile(assets.path() / "play.png");
+  const std::string header = whole.substr(0, 33);
+  const std::string damages[] = {std::string(whole.size(), '\0'), whole.substr(0, whole.size() / 2),
+                                 header + std::string(whole.size() - header.size(), 'Z')};
+  replay::Options options;
+  options.assets = assets.path();
+  options.draw = true;
+  launch(options);
+  openMainMenu();
+  const engine::Rect intact = spriteOf("play.png").value().box;
+
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 12));
+    assets.write("play.png", damage);
+    launch(options);
+    openMainMenu();
+    ASSERT_TRUE(shows("play.png"));
+    EXPECT_EQ(spriteOf("play.png")->box, intact);
+    openChooser();
+    EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("play.png"));
+  }
+}
+
 TEST_F(DamagedFilesTest, MutatedFilesNeverCrashOrHangTheGame) {
   launchAndPlay();
   const auto keysFile = data.path() / "stored_keys.json";
