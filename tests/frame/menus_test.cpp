@@ -1,6 +1,8 @@
 // The main menu with its settings panel, the chooser, and the way between them.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/globals.h"
@@ -181,6 +183,40 @@ TEST_F(MenuTest, RoundFadeSwapsTheScenesAtItsMiddle) {
   EXPECT_THAT(hostCalls(), ElementsAre("showMore", "showInterstitialAd"));
   EXPECT_EQ(events().back().fields[0], "level screen.mp3");
   EXPECT_EQ(Main_setting, nullptr);
+}
+
+TEST_F(MenuTest, RoundFadeTakesASecondFromTheMenusAndLongerFromActivitiesAndBackKeys) {
+  const std::function<void()> openDressUp = [this] {
+    openActivity(kDressUpButton);
+    wait(1);
+  };
+  const struct {
+    const char* leaving;
+    std::function<void()> open;
+    std::function<void()> leave;
+    double seconds;
+  } cases[] = {
+      {"the main menu", [this] { openMainMenu(); }, [this] { tapSprite("play.png"); }, 1.0},
+      {"the chooser for an activity", [this] { openChooser(); }, [this] { tap(kDressUpButton); },
+       1.0},
+      {"the chooser by its home button", [this] { openChooser(); },
+       [this] { tapSprite("Setting_home.png"); }, 1.0},
+      {"the chooser by the back key", [this] { openChooser(); }, [this] { game().back(); }, 1.5},
+      {"an activity by its home button", openDressUp, [this] { tapSprite("Setting_2_11.png"); },
+       1.5},
+      {"an activity by the back key", openDressUp, [this] { game().back(); }, 1.5},
+  };
+  for (const auto& [leaving, open, leave, seconds] : cases) {
+    SCOPED_TRACE(leaving);
+    launch();
+    open();
+    leave();
+    for (int frame = 0; frame < 120 && !scenes().isSwitching(); ++frame) game().frame();
+    ASSERT_TRUE(scenes().isSwitching());
+    int frames = 0;
+    for (; scenes().isSwitching(); ++frames) game().frame();
+    EXPECT_NEAR(frames / 60.0, seconds, 0.02);
+  }
 }
 
 TEST_F(MenuTest, SecondSwitchIsIgnoredWithoutMakingItsScene) {

@@ -162,6 +162,27 @@ TEST_F(Styling, OnlyChangesOfDecorationCountTowardsTheOneFinale) {
   EXPECT_EQ(shown("Hair_DecorateUse"), "1 2 3 4 3 3");
 }
 
+TEST_F(Styling, FinaleMakesTheNextButtonBeckonUntilItIsPressed) {
+  open(kCurlsPicture);
+  finishHairstyle(*this);
+  const engine::Rect rest = spriteOf("Setting_next.png").value().box;  // Squeezed to 0.9 wide.
+  for (const int set : {0, 1, 2, 3}) {
+    tap(kDecorationIcons[set]);
+    wait(0.6);
+  }
+  // It shrinks to 0.75 by 0.9 in 0.3 s, grows to 0.85 by 1 in 0.3 s, and so on.
+  const auto scaleOfNext = [this, rest] {
+    const engine::Rect box = spriteOf("Setting_next.png").value().box;
+    return Point{box.width / rest.width * 0.9f, box.height / rest.height};
+  };
+  for (int frame = 0; frame < 60 && scaleOfNext().x > 0.751f; ++frame) game().frame();
+  for (const Point wanted : {Point{0.75f, 0.9f}, {0.85f, 1}, {0.75f, 0.9f}, {0.85f, 1}}) {
+    EXPECT_NEAR(scaleOfNext().x, wanted.x, 0.002f);
+    EXPECT_NEAR(scaleOfNext().y, wanted.y, 0.002f);
+    wait(0.3);
+  }
+}
+
 TEST_F(Styling, DecorationButtonGivesWayToThePanelAfterAMoment) {
   for (const auto& [picture, taps] : {std::pair{kBraidPicture, 5}, {kBowPicture, 1}}) {
     open(picture, 10);
