@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "engine/platform/mixer.h"
 #include "tests/support/stage_test.h"
 
 namespace {
@@ -52,10 +53,19 @@ std::string mutated(std::string bytes, Random& dice) {
 
 class DamagedFilesTest : public GameTest {
  protected:
-  void launchAndPlay() {
+  // Drawn now and then in a small window, which decodes every picture all the same.
+  static constexpr bool kDrawn = true;
+  static constexpr int kFramesPerDrawing = 30;
+  static constexpr int kBinaryFilesMutated = 4;
+
+  void launchAndPlay(bool drawn = false) {
     replay::Options options;
     options.assets = assets.path();
     options.data = data.path();
+    options.draw = drawn;
+    options.drawEvery = kFramesPerDrawing;
+    options.width = 320;
+    options.height = 200;
     launch(options);
     openActivity(kSalonButton);
     wait(3.1);
@@ -114,14 +124,49 @@ TEST_F(DamagedFilesTest, MutatedFilesNeverCrashOrHangTheGame) {
     }
   }
   ASSERT_GE(files.size(), 15U);
+  // The pictures of the screens that a round passes through, and every sound.
+  std::vector<std::filesystem::path> pictures, sounds;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(engine::platform::AssetFolder({}).root())) {
+    const std::string folder = entry.path().parent_path().filename();
+    if (entry.path().extension() == ".mp3") sounds.push_back(entry.path());
+    if (entry.path().extension() == ".png" && (folder == "frame" || folder == "salon")) {
+      pictures.push_back(entry.path());
+    }
+  }
+  ASSERT_GE(pictures.size(), 50U);
+  ASSERT_GE(sounds.size(), 50U);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
 
   Random dice(GTEST_FLAG_GET(random_seed));
+  const auto pick = [&](const std::vector<std::filesystem::path>& from) {
+    std::vector<std::filesystem::path> picked;
+    for (int i = 0; i < kBinaryFilesMutated; ++i) {
+      picked.push_back(from.at(anyOf(dice, from.size())));
+      assets.write(picked.back().filename(), mutated(readFile(picked.back()), dice));
+    }
+    return picked;
+  };
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE(round);
     for (const auto& [file, bytes] : files) assets.write(file, mutated(bytes, dice));
     writeFile(keysFile, mutated(keys, dice));
-    launchAndPlay();
+    auto picked = pick(pictures);
+    const auto soundsPicked = pick(sounds);
+    picked.insert(picked.end(), soundsPicked.begin(), soundsPicked.end());
+    launchAndPlay(kDrawn);
+
+    // The replay leaves sound out, so the mixer plays them by itself.
+    const engine::platform::AssetFolder folder(assets.path());
+    const auto mixer = engine::platform::Mixer::open(folder);
+    ASSERT_TRUE(mixer);
+    engine::SoundId id = 0;
+    for (const auto& sound : soundsPicked) {
+      mixer->startEffect(++id, sound.filename(), false);
+      mixer->playMusic(sound.filename());
+    }
     takeMissingAssets();
+    for (const auto& file : picked) assets.write(file.filename(), readFile(file));
   }
 }
 

@@ -18,8 +18,10 @@ using engine::platform::CommandLine;
 using engine::platform::UsageError;
 
 constexpr const char* kName = "glimmerwick-random-play";
-constexpr const char* kHelp = R"(Usage: glimmerwick-random-play [--seed N] [--events N] [--draw]
+constexpr const char* kHelp =
+    R"(Usage: glimmerwick-random-play [--seed N] [--events N] [--draw] [--size WxH]
 Plays Glimmerwick at random, in rounds of 10000 events from a fresh start, each with the next seed.
+--draw renders every frame, in a window of --size (default 1280x800).
 If a round crashes, hangs, leaks, misses an asset, loses its input or leaves a sound looping, prints
 a script for glimmerwick-replay that does it again. Best run from the sanitize preset.
 )";
@@ -74,6 +76,10 @@ int run(CommandLine arguments) {
       events = countFrom(arguments);
     } else if (argument == "--draw") {
       options.draw = true;
+    } else if (argument == "--size") {
+      const auto size = arguments.sizeValue();
+      options.width = size.width;
+      options.height = size.height;
     } else if (argument == "--help") {
       std::cout << kHelp;
       return 0;
