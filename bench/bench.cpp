@@ -3,12 +3,15 @@
 // They still need a machine that is doing nothing else.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "bench/recording.h"
@@ -97,11 +100,105 @@ void memory(benchmark::State& state) {
 
   // The first rounds compile shaders and fill caches.
   const double settled = resident[resident.size() / 10];
-  report(state, {{"peak_mib", peakResidentMebibytes(), 300},
+  report(state, {{"peak_mib", peakResidentMebibytes(), 180},
                  {"settled_mib", settled},
                  {"last/settled", resident.back() / settled, 1.02}});
 }
 BENCHMARK(memory)->Iterations(50)->UseRealTime()->Unit(benchmark::kSecond);
+
+// --- Each scene, beside the floor drawing its frame
+
+struct Step {
+  Point tap;
+  double seconds;  // Waited after it.
+};
+
+struct SceneVisit {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+constexpr Step kToTheMenu{{538, 203}, 3};
+constexpr Step kToTheChooser{{690, 260}, 4};
+constexpr double kOpening = 6;
+
+const SceneVisit kScenes[] = {
+    {"menu", {kToTheMenu}},
+    {"chooser", {kToTheMenu, kToTheChooser}},
+    {"salon", {kToTheMenu, kToTheChooser, {kSalonButton, kOpening}}},
+    {"spa", {kToTheMenu, kToTheChooser, {kSpaButton, kOpening}}},
+    {"makeup", {kToTheMenu, kToTheChooser, {kMakeUpButton, kOpening}}},
+    {"dressup", {kToTheMenu, kToTheChooser, {kDressUpButton, kOpening}}},
+};
+
+// The figures of the first "stats" line of a replay, by key.
+std::map<std::string, double> replayStats(const std::string& script) {
+  const replay::TemporaryFolder folder;
+  writeFile(folder.path() / "script", script + "stats\n");
+  Process replay({"SDL_VIDEODRIVER=offscreen", buildFolder() / "bin/glimmerwick-replay", "--draw",
+                  folder.path() / "script"});
+  if (replay.exitStatus() != 0) throw std::runtime_error(replay.errors());
+  std::map<std::string, double> figures;
+  for (const std::string& line : linesOf(replay.output())) {
+    if (line.find("\tstats\t") == std::string::npos) continue;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '\t');) {
+      if (const auto equals = field.find('='); equals != std::string::npos) {
+        figures[field.substr(0, equals)] = std::stod(field.substr(equals + 1));
+      }
+    }
+  }
+  return figures;
+}
+
+// Each line of the floor's that opens with `key`, as a number.
+double floorFigure(const std::string& output, std::string_view key) {
+  for (const std::string& line : linesOf(output)) {
+    if (line.starts_with(key)) return std::stod(line.substr(key.size() + 1));
+  }
+  throw std::runtime_error(engine::format("the floor printed no %s", std::string(key).c_str()));
+}
+
+// In a fresh process each, so that nothing is left over from an earlier scene.
+void sceneMemory(benchmark::State& state, const SceneVisit& visit) {
+  std::string script;
+  std::vector<engine::DrawList> painted;
+  Player player;
+  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }});
+  for (const auto& [tap, seconds] : visit.steps) {
+    script += engine::format("tap %g %g\nwait %g\n", tap.x, tap.y, seconds);
+    player.tap(tap);
+    player.wait(seconds);
+  }
+  Recording frame;
+  frame.add(player.game().drawList(), painted);
+
+  Timings ours;
+  Timings floor;
+  double textures = 0;
+  for ([[maybe_unused]] auto run : state) {
+    const auto figures = replayStats(script);
+    ours.add(figures.at("rss_mb"));
+    textures = figures.at("texture_mb");
+    Process drawn(frame.floorCommand());
+    if (drawn.exitStatus() != 0) throw std::runtime_error(drawn.errors());
+    floor.add(floorFigure(drawn.output(), "resident"));
+  }
+  report(state, {{"resident_mib", ours.median()},
+                 {"floor_mib", floor.median()},
+                 {"resident/floor", ours.median() / floor.median()},
+                 {"texture_mib", textures, 45}});
+}
+
+void eachScene(benchmark::internal::Benchmark* scene) {
+  scene->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(sceneMemory, menu, kScenes[0])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, chooser, kScenes[1])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, salon, kScenes[2])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, spa, kScenes[3])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, makeup, kScenes[4])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, dressup, kScenes[5])->Apply(eachScene);
 
 // --- Launch
 
@@ -161,14 +258,33 @@ void takeSalonTool(Player& player, std::string_view tool) {
   player.game().down(kOverHair.from);
 }
 
-// Then the hand rubs above the hair, where it makes no more of them.
-Sweep fiveHundredBubbles(Player& player) {
-  takeSalonTool(player, "HV_Panel_ShampooBottle.png");
-  for (int frame = 0; player.spritesOf("HV_ShampooBubble.png").size() < 500; ++frame) {
+constexpr Sweep kAboveHair{{200, 700}, {800, 700}, 20};
+
+// Gives the number of moves that it took.
+int rubUntilBubbles(Player& player, std::size_t bubbles) {
+  int frame = 0;
+  for (; player.spritesOf("HV_ShampooBubble.png").size() < bubbles; ++frame) {
     if (frame == 5000) throw std::runtime_error("the shampoo does not foam");
     player.game().move(kOverHair.at(frame) + Point{0, static_cast<float>(frame % 150 - 75)});
   }
-  return {{200, 700}, {800, 700}, 20};
+  return frame;
+}
+
+// Then the hand rubs above the hair, where it makes no more of them.
+Sweep fiveHundredBubbles(Player& player) {
+  takeSalonTool(player, "HV_Panel_ShampooBottle.png");
+  rubUntilBubbles(player, 500);
+  return kAboveHair;
+}
+
+// As long as 4000 would take, were there no end to them.
+Sweep fourThousandBubblesWorth(Player& player) {
+  takeSalonTool(player, "HV_Panel_ShampooBottle.png");
+  const int moves = rubUntilBubbles(player, 500) * 8;
+  for (int frame = 0; frame < moves; ++frame) {
+    player.game().move(kOverHair.at(frame) + Point{0, static_cast<float>(frame % 150 - 75)});
+  }
+  return kAboveHair;
 }
 
 Sweep dryer(Player& player) {
@@ -187,7 +303,7 @@ void addFloorTimings(Recording& recording, Timings& timings) {
   Process floor(recording.floorCommand());
   if (floor.exitStatus() != 0) throw std::runtime_error(floor.errors());
   for (const std::string& line : linesOf(floor.output())) {
-    if (line != "shown") timings.add(std::stod(line));
+    if (line != "shown" && !line.starts_with("resident")) timings.add(std::stod(line));
   }
 }
 
@@ -215,6 +331,7 @@ void heavy(benchmark::State& state, Moment moment) {
   const double drawn = stats.frames.median();
   state.SetIterationTime(drawn / 1000 * frame);
   report(state, {{"draw_calls", static_cast<double>(stats.drawCalls)},
+                 {"frame_ms", drawn},
                  {"floor_ms", floor.median()},
                  {"frame/floor", drawn / floor.median(), 1.15},
                  {"own_p99_%", 100 * stats.steps.percentile(99) / drawn, 8}});
@@ -224,6 +341,7 @@ void inTurns(benchmark::internal::Benchmark* moment) {
   moment->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK_CAPTURE(heavy, bubbles, fiveHundredBubbles)->Apply(inTurns);
+BENCHMARK_CAPTURE(heavy, bubbles4000, fourThousandBubblesWorth)->Apply(inTurns);
 BENCHMARK_CAPTURE(heavy, dryer, dryer)->Apply(inTurns);
 BENCHMARK_CAPTURE(heavy, brush, fullWidthStrokes)->Apply(inTurns);
 
@@ -264,7 +382,7 @@ void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
     ordinaryFrames.add(ordinary);
   }
   report(state,
-         {{"ordinary_ms", ordinaryFrames.median()}, {"longest/ordinary", ratios.median(), 6}});
+         {{"ordinary_ms", ordinaryFrames.median()}, {"longest/ordinary", ratios.median(), 3}});
 }
 
 void thrice(benchmark::internal::Benchmark* taps) {
@@ -279,6 +397,54 @@ BENCHMARK_CAPTURE(sceneSwitch, styling, {kSplashButton, kPlayButton, kStylingBut
 BENCHMARK_CAPTURE(sceneSwitch, makeup, {kSplashButton, kPlayButton, kMakeUpButton})->Apply(thrice);
 BENCHMARK_CAPTURE(sceneSwitch, dressup, {kSplashButton, kPlayButton, kDressUpButton})
     ->Apply(thrice);
+
+// --- A still screen
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The share of a core that the game takes at its own pace, beside the floor drawing the same frame
+// on events alone.
+void stillScreen(benchmark::State& state, const std::vector<Step>& steps) {
+  constexpr double kSeconds = 3;
+  Timings ours;
+  Timings floor;
+  std::size_t shown = 0;
+  for ([[maybe_unused]] auto run : state) {
+    Player player;
+    launchDrawn(player);
+    waitInRealTime(player, 1);
+    for (const auto& [tap, seconds] : steps) {
+      player.tap(tap);
+      waitInRealTime(player, seconds);
+    }
+    player.game().stats();
+    const double before = cpuSeconds();
+    waitInRealTime(player, kSeconds);
+    ours.add((cpuSeconds() - before) / kSeconds);
+    shown = player.game().stats().framesShown;
+
+    Recording frame;
+    frame.add(player.game().drawList());
+    std::vector<std::string> command = frame.floorCommand();
+    command.insert(command.end(), {"--still", engine::format("%g", kSeconds)});
+    Process drawn(command);
+    if (drawn.exitStatus() != 0) throw std::runtime_error(drawn.errors());
+    floor.add(floorFigure(drawn.output(), "cpu"));
+  }
+  report(state, {{"core_%", 100 * ours.median(), 5},
+                 {"floor_core_%", 100 * floor.median()},
+                 {"frames_shown", static_cast<double>(shown)}});
+}
+BENCHMARK_CAPTURE(stillScreen, splash, std::vector<Step>{})->Apply(eachScene);
+BENCHMARK_CAPTURE(stillScreen, chooser, std::vector<Step>{kToTheMenu, kToTheChooser})
+    ->Apply(eachScene);
 
 }  // namespace
 }  // namespace bench

@@ -1,9 +1,15 @@
 // glimmerwick-floor: the least that any SDL program must spend to show what the game shows. It
 // opens the same window and draws a recording of the game's quads (see recording.h), using nothing
-// of the game's code. It prints "shown" after its first picture, then each frame's milliseconds.
+// of the game's code. It prints "shown" after its first picture, then each frame's milliseconds,
+// then "resident" and its memory in MiB.
+//
+// With `--still SECONDS` it then leaves the last frame up for that long, drawing it again only when
+// the window system asks, and prints "cpu" and the share of a core that this took.
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +19,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -122,14 +129,48 @@ double timeToFinish(SDL_Renderer* renderer, const Frame& frame) {
       .count();
 }
 
+double residentMebibytes() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// As a program that draws on events alone would.
+double shareOfACoreWhileStill(SDL_Renderer* renderer, const Frame& frame, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const double cpuBefore = cpuSeconds();
+  const auto start = Clock::now();
+  const auto end = start + std::chrono::duration<double>(seconds);
+  SDL_Event event;
+  for (auto now = start; now < end; now = Clock::now()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left) + 1) != 0 &&
+        event.type == SDL_WINDOWEVENT) {
+      show(renderer, frame);
+    }
+  }
+  return (cpuSeconds() - cpuBefore) / seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::ifstream recording(argc == 2 ? argv[1] : "", std::ios::binary);
+  const bool still = argc == 4 && std::string_view(argv[2]) == "--still";
+  std::ifstream recording(argc == 2 || still ? argv[1] : "", std::ios::binary);
   int width = 0;
   int height = 0;
   if (!(recording >> width >> height)) {
-    std::cerr << "Usage: glimmerwick-floor RECORDING\n";
+    std::cerr << "Usage: glimmerwick-floor RECORDING [--still SECONDS]\n";
     return 2;
   }
   SDL_Renderer* renderer = openWindow(width, height);
@@ -142,6 +183,11 @@ int main(int argc, char** argv) {
   show(renderer, frames.front());
   std::cout << "shown" << std::endl;
   for (const Frame& frame : frames) std::cout << timeToFinish(renderer, frame) << '\n';
+  std::cout << "resident " << residentMebibytes() << '\n';
+  if (still) {
+    std::cout << "cpu " << shareOfACoreWhileStill(renderer, frames.back(), std::stod(argv[3]))
+              << '\n';
+  }
   SDL_Quit();
   return 0;
 }

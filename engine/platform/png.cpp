@@ -79,19 +79,24 @@ std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
 
 bool DecodedPicture::shrinkTo(PixelSize size) {
   if (size == this->size()) return true;
+  // A picture with a palette needs its colours spelt out, and then its indices can go: this runs
+  // beside other decodings, and their peaks add up.
   const auto [width, height] = this->size();
-  std::vector<Uint32> colors = rows(0, height);
-  const Surface whole(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 0,
-                                                         width * sizeof(Uint32), kTextureFormat));
-  Surface shrunk(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, kTextureFormat));
-  // Colours are premultiplied, so mixing neighbours leaves no dark fringe.
-  if (!whole || !shrunk ||
-      SDL_SoftStretchLinear(whole.get(), nullptr, shrunk.get(), nullptr) != 0) {
-    return false;
+  std::vector<Uint32> spelt;
+  Surface whole;
+  if (palette_) {
+    spelt = rows(0, height);
+    pixels_.reset();
+    palette_.reset();
+    whole.reset(SDL_CreateRGBSurfaceWithFormatFrom(spelt.data(), width, height, 0,
+                                                   width * sizeof(Uint32), kTextureFormat));
+  } else {
+    whole = std::move(pixels_);
   }
-  pixels_ = std::move(shrunk);
-  palette_.reset();
-  return true;
+  pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, kTextureFormat));
+  // Colours are premultiplied, so mixing neighbours leaves no dark fringe.
+  return whole && pixels_ &&
+         SDL_SoftStretchLinear(whole.get(), nullptr, pixels_.get(), nullptr) == 0;
 }
 
 std::vector<Uint32> DecodedPicture::rows(int first, int count) const {

@@ -11,7 +11,9 @@
 namespace engine::platform {
 namespace {
 
-constexpr unsigned kDecoderThreads = 2;
+// A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
+// peak, which is what a tablet runs short of.
+constexpr unsigned kDecoderThreads = 1;
 constexpr std::chrono::milliseconds kUploadTimePerFrame{8};  // Half a frame.
 // Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
 // pause rather than a hang if they are not.
