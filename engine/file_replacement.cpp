@@ -6,10 +6,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
+
+#include "engine/log.h"
 
 namespace engine {
 namespace {
+
+constexpr int kDraftNameTries = 16;
+constexpr mode_t kNewFileMode = 0666;  // Less the user's umask.
 
 std::string failure(const std::string& what, int error) {
   return what + ": " + std::generic_category().message(error);
@@ -47,10 +53,17 @@ std::optional<std::string> writeInPlace(const std::filesystem::path& file, std::
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
   if (isStream(file)) return writeInPlace(file, bytes);
 
-  // mkstemp makes a name that nobody else holds and opens it exclusively, so two writers never
-  // share a draft and a link planted in advance is never written through.
-  std::string draft = file.string() + ".XXXXXX";
-  const int descriptor = ::mkstemp(draft.data());
+  // A name that nobody else holds, made exclusively, so that two writers never share a draft and a
+  // link planted in advance is never written through. The draft is given the mode that any new
+  // file of the user's gets.
+  std::string draft;
+  int descriptor = -1;
+  std::random_device randomness;
+  for (int tries = 0; descriptor < 0 && tries < kDraftNameTries; ++tries) {
+    draft = format("%s.%08x", file.c_str(), randomness());
+    descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (descriptor < 0 && errno != EEXIST) break;
+  }
   if (descriptor < 0) return failure("cannot write " + file.string(), errno);
 
   const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;

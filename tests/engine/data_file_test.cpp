@@ -1,6 +1,7 @@
 // Property lists, particle definitions, skeletons and stored keys.
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <thread>
@@ -194,6 +195,9 @@ TEST_F(StoredKeysTest, FlushReplacesTheFileWholeAndOnlyAfterAChange) {
   keys.flush();
   EXPECT_EQ(StoredKeys(witness).getInt("count"), 1) << "the old file is never written into";
   EXPECT_EQ(StoredKeys(file()).getInt("count"), 2);
+  const mode_t umaskNow = umask(0);
+  umask(umaskNow);
+  EXPECT_EQ(fs::status(file()).permissions(), static_cast<fs::perms>(0666 & ~umaskNow));
 }
 
 TEST_F(StoredKeysTest, EachDamagedFileIsSetAside) {
