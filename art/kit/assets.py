@@ -18,11 +18,14 @@ CENTRE = (0.5, 0.5)
 
 @dataclass(frozen=True)
 class Recipe:
-    """A file made by any function, which is given the path to write."""
+    """A file made by any function, which is given the path to write.
+
+    Without a function, the file in assets/ is kept as it is: for when what makes it cannot be had.
+    """
 
     name: str
     fingerprint: str
-    make: Callable[[Path], None]
+    make: Callable[[Path], None] | None
 
 
 def text_file(name, text):

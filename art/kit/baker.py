@@ -103,9 +103,12 @@ def bake_module(folder, import_path, options):
         assets = [a for a in assets if any(fnmatch.fnmatch(a.name, g) for g in options.only)]
     else:
         remove_leftovers(folder, assets)
-    stale = [asset for asset in assets if options.force or not is_fresh(folder, asset)]
+    kept = [asset for asset in assets if asset.make is None]
+    made = [asset for asset in assets if asset.make is not None]
+    stale = [asset for asset in made if options.force or not is_fresh(folder, asset)]
     succeeded = bake_all(folder, stale, options.jobs)
-    summary = f"{folder}: {len(stale)} to bake, {len(assets) - len(stale)} up to date"
+    summary = f"{folder}: {len(stale)} to bake, {len(made) - len(stale)} up to date"
+    summary += f", {len(kept)} kept as they are" if kept else ""
     print(f"{summary}: {'done' if succeeded else 'FAILED'}".ljust(72))
 
     pictures = [destination(folder) / a.name for a in assets if a.name.endswith(".png")]

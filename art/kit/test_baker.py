@@ -78,6 +78,12 @@ class BakerTest(unittest.TestCase):
         self.assertFalse(self.bake(broken, text_file("b", "new")))
         self.assertEqual([(self.folder / name).read_text() for name in "ab"], ["old", "new"])
 
+    def test_a_file_that_cannot_be_made_is_kept_as_it_is_even_when_forced(self):
+        self.bake(text_file("a", "old"))
+        for force in (False, True):
+            self.assertTrue(self.bake(Recipe("a", "new", None), force=force))
+            self.assertEqual((self.folder / "a").read_text(), "old")
+
     def test_only_a_whole_bake_removes_leftovers(self):
         self.bake(text_file("a", ""), text_file("b", ""))
         self.bake(text_file("a", ""), only=["a"])
