@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -48,10 +49,37 @@ std::optional<std::string> writeInPlace(const std::filesystem::path& file, std::
   return failure("cannot write " + file.string(), error);
 }
 
+std::string draftName(const std::filesystem::path& file, unsigned number) {
+  return format("%s.%08x", file.c_str(), number);
+}
+
+// A writer that was killed between making its draft and renaming it leaves the draft behind. One
+// that is this old belongs to no writer that is still at work.
+void removeAbandonedDrafts(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  constexpr auto kAbandoned = std::chrono::minutes(1);
+  const std::string prefix = file.filename().string() + '.';
+  const std::size_t length = draftName(file.filename(), 0).size();
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  fs::directory_iterator entry(file.parent_path(), error);
+  for (; !error && entry != fs::end(entry); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    const bool isDraft =
+        name.size() == length && name.starts_with(prefix) &&
+        name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+    if (!isDraft) continue;
+    std::error_code gone;
+    const auto written = entry->last_write_time(gone);
+    if (!gone && now - written > kAbandoned) fs::remove(entry->path(), gone);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
   if (isStream(file)) return writeInPlace(file, bytes);
+  removeAbandonedDrafts(file);
 
   // A name that nobody else holds, made exclusively, so that two writers never share a draft and a
   // link planted in advance is never written through. The draft is given the mode that any new
@@ -60,7 +88,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& file, std::s
   int descriptor = -1;
   std::random_device randomness;
   for (int tries = 0; descriptor < 0 && tries < kDraftNameTries; ++tries) {
-    draft = format("%s.%08x", file.c_str(), randomness());
+    draft = draftName(file, randomness());
     descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0 && errno != EEXIST) break;
   }

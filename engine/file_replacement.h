@@ -11,7 +11,8 @@ namespace engine {
 
 // Writes `bytes` to a file of its own beside `file`, flushes it to the disk and renames it over
 // `file`. A link that stands at either name is replaced, never followed; a device or a pipe is
-// written into. Gives the reason if that fails, and then leaves `file` as it was.
+// written into. Drafts that a killed writer left beside `file` are cleared away. Gives the reason
+// if that fails, and then leaves `file` as it was.
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace engine

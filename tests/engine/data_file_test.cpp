@@ -200,6 +200,21 @@ TEST_F(StoredKeysTest, FlushReplacesTheFileWholeAndOnlyAfterAChange) {
   EXPECT_EQ(fs::status(file()).permissions(), static_cast<fs::perms>(0666 & ~umaskNow));
 }
 
+TEST_F(StoredKeysTest, DraftsLeftByAKilledWriterAreClearedAwayButNotThoseOfOneAtWork) {
+  const fs::path abandoned = file() += ".0badcafe";
+  const fs::path atWork = file() += ".12345678";
+  const fs::path other = file() += ".corrupt";
+  for (const fs::path& draft : {abandoned, atWork, other}) writeFile(draft, "{");
+  for (const fs::path& old : {abandoned, other}) {
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  StoredKeys keys(file());
+  keys.setInt("count", 1);
+  keys.flush();
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(atWork) && fs::exists(other));
+}
+
 TEST_F(StoredKeysTest, EachDamagedFileIsSetAside) {
   const std::vector<std::string> damaged{R"({"count": 3)", "[1]", R"({"count": 3, "z": {}})",
                                          repeated("[", 100000)};
