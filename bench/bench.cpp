@@ -11,6 +11,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -200,6 +201,90 @@ BENCHMARK_CAPTURE(sceneMemory, spa, kScenes[3])->Apply(eachScene);
 BENCHMARK_CAPTURE(sceneMemory, makeup, kScenes[4])->Apply(eachScene);
 BENCHMARK_CAPTURE(sceneMemory, dressup, kScenes[5])->Apply(eachScene);
 
+// --- The whole chain in the desktop host, with sound
+
+// From /proc/PID/status, such as "VmHWM".
+double statusMebibytes(pid_t process, std::string_view key) {
+  std::ifstream status(engine::format("/proc/%d/status", static_cast<int>(process)));
+  for (std::string word; status >> word;) {
+    if (word.starts_with(key) && word.ends_with(':')) {
+      double kibibytes = 0;
+      status >> kibibytes;
+      return kibibytes / 1024;
+    }
+  }
+  return 0;
+}
+
+// Clicks on a virtual X display, each until the screen that it leads to says that it has opened.
+class DesktopPlayer {
+ public:
+  DesktopPlayer() {
+    if (!eventually([&] { return server_.output().ends_with('\n') || server_.hasEnded(); }) ||
+        server_.hasEnded()) {
+      throw std::runtime_error("no virtual display: " + server_.errors());
+    }
+    display_ = "DISPLAY=:" + linesOf(server_.output()).front();
+    game_.emplace(std::vector<std::string>{display_, "SDL_AUDIODRIVER=disk",
+                                           "SDL_DISKAUDIOFILE=/dev/null",
+                                           buildFolder() / "bin/glimmerwick", "--verbose", "--size",
+                                           engine::format("%dx%d", kWindow.width, kWindow.height)});
+    if (!game_->prints("first picture")) throw std::runtime_error(game_->errors());
+    const std::string window =
+        linesOf(xdotool({"search", "--sync", "--name", "^Glimmerwick$"})).at(0);
+    xdotool({"windowmove", "--sync", window, "0", "0", "windowfocus", "--sync", window});
+  }
+
+  void clickUntil(Point point, const std::string& screen) {
+    const std::string line = "Host: AnalyticsBridge.sendScreen(Glimmerwick : " + screen + ")";
+    const auto times = [&] { return std::ranges::count(linesOf(game_->errors()), line); };
+    const auto before = times();
+    const auto x = std::lround(point.x / engine::kDesignSize.width * kWindow.width);
+    const auto y = std::lround((1 - point.y / engine::kDesignSize.height) * kWindow.height);
+    const bool opened = eventually(
+        [&] {
+          if (times() > before) return true;
+          xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+          return false;
+        },
+        std::chrono::milliseconds(200));
+    if (!opened) throw std::runtime_error(screen + " did not open");
+  }
+
+  pid_t id() const { return game_->id(); }
+
+ private:
+  std::string xdotool(std::vector<std::string> words) {
+    words.insert(words.begin(), {display_, "xdotool"});
+    Process tool(words);
+    if (tool.exitStatus() != 0) throw std::runtime_error(tool.errors());
+    return tool.output();
+  }
+
+  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24"}};
+  std::string display_;
+  std::optional<Process> game_;
+};
+
+void desktopChain(benchmark::State& state) {
+  const std::pair<Point, const char*> chain[] = {
+      {{538, 203}, "Main Screen"}, {{690, 260}, "Level Screen"},   {{435, 473}, "HairSalon"},
+      {{954, 723}, "Spa View"},    {{955, 713}, "Hair Selection"}, {{638, 420}, "Hair Style View"},
+      {{954, 730}, "MakeUp"},      {{829, 714}, "DressUp"},
+  };
+  Timings peaks;
+  for ([[maybe_unused]] auto run : state) {
+    DesktopPlayer player;
+    for (const auto& [point, screen] : chain) {
+      player.clickUntil(point, screen);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+    peaks.add(statusMebibytes(player.id(), "VmHWM"));
+  }
+  report(state, {{"peak_mib", peaks.longest(), 180}});
+}
+BENCHMARK(desktopChain)->Iterations(3)->Unit(benchmark::kSecond);
+
 // --- Launch
 
 double millisecondsUntil(const std::vector<std::string>& command, std::string_view line) {
@@ -361,7 +446,7 @@ constexpr Point kSplashButton{538, 203};
 constexpr Point kPlayButton{690, 260};
 
 // Taps its way from the splash, and times the switch that the last tap leads to. An ordinary frame
-// is one of the scene that it arrives in.
+// is one of the scene that it arrives in, drawn even if it is still.
 void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
   Timings ratios;
   Timings ordinaryFrames;
@@ -375,6 +460,7 @@ void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
       waitInRealTime(player, 2.5);
     }
     const double longest = player.game().stats().frames.longest();
+    player.game().setRedrawingStillFrames(true);
     waitInRealTime(player, 1);
     const double ordinary = player.game().stats().frames.median();
     state.SetIterationTime(longest / 1000);

@@ -40,6 +40,8 @@ class Process {
   // Waits for `text` to appear in either, and notices within a millisecond or so.
   [[nodiscard]] bool prints(std::string_view text) const;
 
+  // Of the process, as in /proc.
+  pid_t id() const { return id_; }
   void send(std::string_view input) const;
   // Asks it to end, as Ctrl-C or a window's close button would.
   void interrupt();

@@ -87,6 +87,7 @@ struct Driver::State {
     engine.draw(drawList);
     stats.steps.add(stopwatch.milliseconds());
     if (options.draw && frameCount % options.drawEvery == 0) {
+      if (redrawingStillFrames) renderer.forgetShownFrame();
       renderer.present(drawList);
       renderer.finish();
     }
@@ -122,6 +123,7 @@ struct Driver::State {
   engine::DrawList drawList;
   Stats stats;
   std::size_t framesShownBefore = 0;
+  bool redrawingStillFrames = false;
 };
 
 Driver::Driver(Options options) : state_(std::make_unique<State>(std::move(options))) {
@@ -168,6 +170,8 @@ void Driver::foreground() { state_->engine.enterForeground(); }
 void Driver::banner(const std::string& text) { game::ScaleMyView(text); }
 
 void Driver::resize(int width, int height) { state_->window.resize({width, height}); }
+
+void Driver::setRedrawingStillFrames(bool redrawing) { state_->redrawingStillFrames = redrawing; }
 
 double Driver::time() const { return state_->time(); }
 

@@ -68,6 +68,9 @@ class Driver {
   void foreground();
   void banner(const std::string& text);
   void resize(int width, int height);
+  // With `draw`, shows even frames that look the same as the last, as for timing a scene that is
+  // still.
+  void setRedrawingStillFrames(bool redrawing);
 
   double time() const;
   std::filesystem::path dataFolder() const;
