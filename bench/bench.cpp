@@ -447,13 +447,13 @@ constexpr Point kPlayButton{690, 260};
 
 // Taps its way from the splash, and times the switch that the last tap leads to. An ordinary frame
 // is one of the scene that it arrives in, drawn even if it is still.
-void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
+void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps, double splashSeconds) {
   Timings ratios;
   Timings ordinaryFrames;
   for ([[maybe_unused]] auto run : state) {
     Player player;
     launchDrawn(player);
-    waitInRealTime(player, 1);
+    waitInRealTime(player, splashSeconds);
     for (const Point tap : taps) {
       player.game().stats();
       player.tap(tap);
@@ -474,14 +474,18 @@ void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps) {
 void thrice(benchmark::internal::Benchmark* taps) {
   taps->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(sceneSwitch, menu, {kSplashButton})->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, chooser, {kSplashButton, kPlayButton})->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, salon, {kSplashButton, kPlayButton, kSalonButton})->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, spa, {kSplashButton, kPlayButton, kSpaButton})->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, styling, {kSplashButton, kPlayButton, kStylingButton, kBraidPicture})
+BENCHMARK_CAPTURE(sceneSwitch, menu, {kSplashButton}, 1)->Apply(thrice);
+// A tap as soon as the splash is up, before the menu's pictures are decoded.
+BENCHMARK_CAPTURE(sceneSwitch, menuAtOnce, {kSplashButton}, 0.02)->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, chooser, {kSplashButton, kPlayButton}, 1)->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, salon, {kSplashButton, kPlayButton, kSalonButton}, 1)->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, spa, {kSplashButton, kPlayButton, kSpaButton}, 1)->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, styling, {kSplashButton, kPlayButton, kStylingButton, kBraidPicture},
+                  1)
     ->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, makeup, {kSplashButton, kPlayButton, kMakeUpButton})->Apply(thrice);
-BENCHMARK_CAPTURE(sceneSwitch, dressup, {kSplashButton, kPlayButton, kDressUpButton})
+BENCHMARK_CAPTURE(sceneSwitch, makeup, {kSplashButton, kPlayButton, kMakeUpButton}, 1)
+    ->Apply(thrice);
+BENCHMARK_CAPTURE(sceneSwitch, dressup, {kSplashButton, kPlayButton, kDressUpButton}, 1)
     ->Apply(thrice);
 
 // --- A still screen
