@@ -224,7 +224,8 @@ bool SdlRenderer::preparePictures(const DrawList& list, Clock::time_point deadli
   for (const DrawList::Batch& batch : list.batches()) {
     auto* picture = dynamic_cast<PictureTexture*>(batch.texture);
     if (picture == nullptr) continue;
-    if (const auto decoding = picture->raiseDensity(density_); decoding && decoders_) {
+    if (const auto decoding = picture->raiseDensity(density_);
+        decoding && decoders_ && decoding->hurry()) {
       decodeAhead(decoding, true);
     }
     if (picture->isUploaded()) continue;
