@@ -121,8 +121,7 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
 }
 
 std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
-  const float density = std::min(static_cast<float>(pixelsPerUnit), density_);
-  auto target = std::make_shared<TargetTexture>(pixelsFor(kDesignSize, density));
+  auto target = std::make_shared<TargetTexture>(density_, static_cast<float>(pixelsPerUnit));
   track(target);
   return target;
 }
@@ -132,6 +131,7 @@ void SdlRenderer::clearTarget(Texture& target) { dynamic_cast<TargetTexture&>(ta
 void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
   if (list.batches().empty()) return;
   auto& canvas = dynamic_cast<TargetTexture&>(target);
+  canvas.raiseDensity(window_.renderer(), density_);
   if (const TargetBinding binding{window_.renderer(), canvas}) {
     draw(list, canvas.pixelSize());
   } else {

@@ -126,6 +126,31 @@ void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) 
   decoding_.reset();
 }
 
+void TargetTexture::raiseDensity(SDL_Renderer* renderer, float density) {
+  const float wanted = std::min(density, mostDensity_);
+  if (wanted <= density_) return;
+  const PixelSize before = pixelSize();
+  setPixelSize(pixelsFor(kDesignSize, wanted));
+  if (!texture_ || blank_) {
+    texture_.reset();  // Made again when it is drawn into.
+    density_ = wanted;
+    return;
+  }
+  TextureHandle larger = create(renderer, SDL_TEXTUREACCESS_TARGET);
+  if (!larger || SDL_SetRenderTarget(renderer, larger.get()) != 0) {
+    setPixelSize(before);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, texture_.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+  texture_ = std::move(larger);
+  density_ = wanted;
+  renewStamp();
+}
+
 void TargetTexture::clear() {
   blank_ = true;
   renewStamp();

@@ -3,6 +3,7 @@
 // needs.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -134,8 +135,16 @@ class PictureTexture : public SdlTexture {
 
 class TargetTexture : public SdlTexture {
  public:
-  // One that covers the whole design.
+  // One that covers the whole design at `density`, and is never given more than `mostDensity`.
+  TargetTexture(float density, float mostDensity)
+      : SdlTexture({}, kDesignSize, pixelsFor(kDesignSize, std::min(density, mostDensity))),
+        density_(std::min(density, mostDensity)),
+        mostDensity_(mostDensity) {}
+  // One of a size that never changes.
   explicit TargetTexture(PixelSize size) : SdlTexture({}, kDesignSize, size) {}
+
+  // Moves what it holds onto more pixels, if `density` needs more than it has.
+  void raiseDensity(SDL_Renderer* renderer, float density);
 
   SDL_Texture* pixelsToDraw(SDL_Renderer* /*renderer*/) override {
     return blank_ ? nullptr : texture_.get();
@@ -146,6 +155,8 @@ class TargetTexture : public SdlTexture {
   bool bind(SDL_Renderer* renderer);
 
  private:
+  float density_ = 0;
+  float mostDensity_ = 0;
   bool blank_ = true;
 };
 

@@ -279,14 +279,26 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
 
   Layer& scene = open({.width = 1280, .height = 800, .draw = true});
   place(scene, "backdrop.png", kDesignCentre);
+  auto& target = scene.add<RenderTarget>();
+  Node props;
+  Sprite& stamp = place(props, "white.png", {200, 600}, kRed);
+  paintInto(target, stamp);
+  const double stampMb = 200.0 * 200 * 4 / (1 << 20);  // At the full density.
   game().frame();
   game().resize(2560, 1600);
   wait(0.5);
-  EXPECT_DOUBLE_EQ(game().stats().textureMb, kBackdropAtFullDensity) << "after growing";
+  stamp.setPosition({800, 200});
+  paintInto(target, stamp);
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, 2 * kBackdropAtFullDensity + stampMb)
+      << "after growing";
   game().resize(1280, 800);
   wait(0.5);
-  EXPECT_DOUBLE_EQ(game().stats().textureMb, kBackdropAtFullDensity) << "and not after shrinking";
-  EXPECT_THAT(game().picture().at(kDesignCentre), Is(kBlue));
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, 2 * kBackdropAtFullDensity + stampMb)
+      << "and not after shrinking";
+  const replay::Picture picture = game().picture();
+  EXPECT_THAT(picture.at(kDesignCentre), Is(kBlue));
+  EXPECT_THAT(picture.at({200, 600}), Is(kRed)) << "what was painted at first";
+  EXPECT_THAT(picture.at({800, 200}), Is(kRed));
 }
 
 TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
