@@ -48,6 +48,36 @@ Surface paletteOf(SDL_Surface& picture) {
   return premultiplied(*row);
 }
 
+// Where one pixel of a smaller picture samples the larger, as the GPU samples: between the two
+// nearest pixels, with `weight` out of 256 for the second.
+struct Tap {
+  int first;
+  int second;
+  Uint32 weight;
+};
+
+std::vector<Tap> tapsFor(int from, int to) {
+  std::vector<Tap> taps;
+  taps.reserve(to);
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double at = std::max((i + 0.5) * step - 0.5, 0.0);
+    const int first = std::min(static_cast<int>(at), from - 1);
+    taps.push_back({first, std::min(first + 1, from - 1),
+                    static_cast<Uint32>(std::lround((at - first) * 256))});
+  }
+  return taps;
+}
+
+// Two channels at a time. Colours are premultiplied, so mixing them leaves no dark fringe.
+constexpr Uint32 mix(Uint32 a, Uint32 b, Uint32 weight) {
+  constexpr Uint32 kEvenChannels = 0x00ff00ff;
+  const Uint32 keep = 256 - weight;
+  const Uint32 even = ((a & kEvenChannels) * keep + (b & kEvenChannels) * weight) >> 8;
+  const Uint32 odd = ((a >> 8) & kEvenChannels) * keep + ((b >> 8) & kEvenChannels) * weight;
+  return (even & kEvenChannels) | (odd & ~kEvenChannels);
+}
+
 }  // namespace
 
 std::optional<PixelSize> readPngSize(SDL_RWops& file) {
@@ -79,24 +109,35 @@ std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
 
 bool DecodedPicture::shrinkTo(PixelSize size) {
   if (size == this->size()) return true;
-  // A picture with a palette needs its colours spelt out, and then its indices can go: this runs
-  // beside other decodings, and their peaks add up.
+  Surface shrunk(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, kTextureFormat));
+  if (!shrunk) return false;
+  // Two rows at a time, so that a picture with a palette is never spelt out whole: this runs beside
+  // the frames, and a backdrop's colours would take 12 MiB.
   const auto [width, height] = this->size();
-  std::vector<Uint32> spelt;
-  Surface whole;
-  if (palette_) {
-    spelt = rows(0, height);
-    pixels_.reset();
-    palette_.reset();
-    whole.reset(SDL_CreateRGBSurfaceWithFormatFrom(spelt.data(), width, height, 0,
-                                                   width * sizeof(Uint32), kTextureFormat));
-  } else {
-    whole = std::move(pixels_);
+  const std::vector<Tap> columns = tapsFor(width, size.width);
+  const std::vector<Tap> rowTaps = tapsFor(height, size.height);
+  std::vector<Uint32> upper;
+  std::vector<Uint32> lower;
+  int upperRow = -1;
+  int lowerRow = -1;
+  for (int row = 0; row < size.height; ++row) {
+    const Tap& between = rowTaps[row];
+    if (between.first == lowerRow) {
+      std::swap(upper, lower);
+      std::swap(upperRow, lowerRow);
+    }
+    if (between.first != upperRow) upper = rows(upperRow = between.first, 1);
+    if (between.second != lowerRow) lower = rows(lowerRow = between.second, 1);
+    auto* out =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(shrunk->pixels) + row * shrunk->pitch);
+    for (const Tap& column : columns) {
+      *out++ = mix(mix(upper[column.first], upper[column.second], column.weight),
+                   mix(lower[column.first], lower[column.second], column.weight), between.weight);
+    }
   }
-  pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 0, kTextureFormat));
-  // Colours are premultiplied, so mixing neighbours leaves no dark fringe.
-  return whole && pixels_ &&
-         SDL_SoftStretchLinear(whole.get(), nullptr, pixels_.get(), nullptr) == 0;
+  pixels_ = std::move(shrunk);
+  palette_.reset();
+  return true;
 }
 
 std::vector<Uint32> DecodedPicture::rows(int first, int count) const {
