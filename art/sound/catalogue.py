@@ -39,9 +39,11 @@ class Line:
         return speak(self.words)
 
 
+_SPOKEN = {stem: Line(words) for stem, words in LINES.items()}
+
 _GROUPS = (
     (mastering.TUNE, TUNES, ("tunes", "sampler")),
-    (mastering.VOICE, {stem: Line(words) for stem, words in LINES.items()}, ("lines", "speech")),
+    (mastering.VOICE, _SPOKEN, ("lines", "speech", "inference")),
     (mastering.EFFECT, EFFECTS, ("effects", "foley", "sampler")),
     (mastering.LOOP, LOOPS, ("effects", "foley", "sampler")),
 )

@@ -1,13 +1,12 @@
 """Measures the baked sounds as the game hears them: python3 -m art.sound.check [--verbose]
 
 Every file is decoded by SDL2_mixer. Loudness, peak, lead-in and loop seams are held to limits,
-and a speech recogniser has to pick each voice line from among all of them.
+and Whisper, which knows nothing of the lines, has to hear each voice line word for word.
 """
 
 import argparse
 import ctypes
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -15,15 +14,15 @@ from pathlib import Path
 
 import numpy as np
 
+from art.sound import models
 from art.sound.catalogue import SOUNDS, Sound
 from art.sound.dsp import RATE, Signal, decibels, gain, samples
 from art.sound.lines import LINES
 from art.sound.mastering import VOICE, loudness
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sound"
-MODELS = Path("/usr/share/pocketsphinx/model/en-us")
-DICTIONARY = MODELS / "cmudict-en-us.dict"
-OWN_WORDS = "glimmerwick G L IH M ER W IH K\n"
+RECOGNISER = "openai/whisper-small"
+PACKAGES = ("transformers==5.27.1", "torch==2.16.0", "numpy==2.4.6")
 
 LIMITS = {
     "loudness error (dB)": 1.0,
@@ -88,32 +87,25 @@ def measure(sound: Sound, signal: Signal) -> dict[str, float]:
     return figures
 
 
-def plain(text: str) -> str:
-    return " ".join(re.findall(r"[a-z']+", text.lower()))
+def as_heard(texts: list[str]) -> list[str]:
+    """Texts the way Whisper's own word error rate compares them: in lower case, without
+    punctuation, with contractions written out and one spelling for each word. A compound may
+    be written as one word or two, so the blanks go too."""
+    spelt = models.run("spell", RECOGNISER, text="".join(f"{text}\n" for text in texts))
+    return [text.replace(" ", "") for text in spelt]
 
 
 def recognise(signals: list[Signal]) -> list[str]:
-    """The line that PocketSphinx hears in each signal, given all lines to choose from."""
-    lines = " | ".join(sorted({plain(text) for text in LINES.values()}))
-    inputs = {
-        "jsgf": f"#JSGF V1.0;\ngrammar lines;\npublic <line> = {lines};\n",
-        "dict": DICTIONARY.read_text() + OWN_WORDS,
-        "ctl": "".join(f"{number}\n" for number in range(len(signals))),
-    }
+    """What Whisper hears in each signal."""
+    models.provide(PACKAGES)
     with tempfile.TemporaryDirectory() as folder:
-        for number, signal in enumerate(signals):
+        files = [f"{folder}/{number}.raw" for number in range(len(signals))]
+        for signal, file in zip(signals, files):
             source = ["-t", "f64", "-r", str(RATE), "-c", "2", "-"]
-            target = ["-r", "16000", "-c", "1", "-t", "s16", f"{folder}/{number}.raw"]
+            target = ["-r", "16000", "-c", "1", "-t", "s16", file]
             command = ["sox", "-R", *source, *target, "pad", "0.2", "0.2"]
             subprocess.run(command, input=signal.tobytes(), check=True)
-        # The batch tool adapts to a whole line at once; the live one needs a run-up.
-        command = ["pocketsphinx_batch", "-hmm", MODELS / "en-us", "-hyp", "heard"]
-        command += ["-adcin", "yes", "-cepdir", ".", "-cepext", ".raw", "-remove_silence", "no"]
-        for option, text in inputs.items():
-            Path(folder, option).write_text(text)
-            command += [f"-{option}", option]
-        subprocess.run(command, cwd=folder, check=True, capture_output=True)
-        return [plain(line) for line in Path(folder, "heard").read_text().splitlines()]
+        return models.run("hear", RECOGNISER, *files)
 
 
 def check_levels(signals: dict[str, Signal], verbose: bool) -> list[str]:
@@ -133,15 +125,25 @@ def check_levels(signals: dict[str, Signal], verbose: bool) -> list[str]:
     return faults
 
 
-def check_speech(signals: dict[str, Signal]) -> list[str]:
+def check_speech(signals: dict[str, Signal], verbose: bool) -> list[str]:
     spoken = [sound for sound in SOUNDS if sound.kind == VOICE]
-    heard = recognise([signals[sound.stem] for sound in spoken])
+    said = [LINES[sound.stem] for sound in spoken]
+    try:
+        heard = recognise([signals[sound.stem] for sound in spoken])
+        alike = as_heard(heard + said)
+    except (models.Unavailable, RuntimeError) as reason:
+        return [f"cannot hear the voice lines: {reason}"]
+    if verbose:
+        for sound, words in zip(spoken, heard, strict=True):
+            print(f'{sound.name}: heard "{words}"')
     faults = [
         f'{sound.name}: heard as "{words}"'
-        for sound, words in zip(spoken, heard, strict=True)
-        if words != plain(LINES[sound.stem])
+        for sound, words, heard_as, said_as in zip(
+            spoken, heard, alike[: len(said)], alike[len(said) :], strict=True
+        )
+        if heard_as != said_as
     ]
-    print(f"recognised {len(spoken) - len(faults)} of {len(spoken)} voice lines")
+    print(f"heard {len(spoken) - len(faults)} of {len(spoken)} voice lines word for word")
     return faults
 
 
@@ -151,7 +153,7 @@ def main() -> int:
     verbose = parser.parse_args().verbose
     decoder = Decoder()
     signals = {sound.stem: decoder.decode(FOLDER / sound.name) for sound in SOUNDS}
-    faults = check_levels(signals, verbose) + check_speech(signals)
+    faults = check_levels(signals, verbose) + check_speech(signals, verbose)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -1,25 +1,26 @@
 """The speech synthesiser. To give the girl another voice, replace `speak` and nothing else.
 
-Festival works out the sounds and stresses of a text; the HTS engine then voices them, because
-only it can set the pitch and the size of the speaker as it goes.
+A Piper voice, a neural network trained on the reading of one woman, speaks each line on the CPU
+in the models' own environment (models.py). Her voice is light and high as it is: lifting its
+pitch any further, even keeping the formants, made it sound less natural, so it is left alone.
 """
 
-import subprocess
+import functools
 import tempfile
+import zlib
 from pathlib import Path
 
-from art.sound.dsp import Signal, band, in_room, read
+from art.sound import models
+from art.sound.dsp import Signal, in_room, read
 
-VOICE = "cmu_us_slt_arctic_hts"
-MODEL = Path("/usr/share/festival/voices/us", VOICE, "hts", f"{VOICE}.htsvoice")
+REPOSITORY = "rhasspy/piper-voices"
+REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
+VOICE = "en/en_GB/cori/high/en_GB-cori-high.onnx"
+PACKAGES = ("piper-tts==1.8.0", "onnxruntime==1.32.0", "numpy==2.4.6")
 
-GIRL = {
-    "-s": 34000,  # Above the model's own rate: the formants of a smaller speaker.
-    "-p": 170,  # Keeps the frames at 5 ms.
-    "-fm": 6,  # Semitones up.
-    "-jf": 2.8,  # Widens the melody of the sentence, which makes her sound eager.
-    "-g": -9,  # Headroom.
-}
+NOISE = 0.667  # How much her voice varies from one line to the next; the model's own setting.
+WIDTH = 0.8  # How much the length of each sound varies; the model's own setting.
+PAUSE = 0.3  # Seconds between two sentences.
 
 
 def pace(text: str) -> float:
@@ -27,14 +28,18 @@ def pace(text: str) -> float:
     return min(0.72 + 0.008 * len(text), 0.92)
 
 
+@functools.cache
+def model() -> Path:
+    """The voice's model file, installing and downloading what it needs on first use."""
+    models.provide(PACKAGES)
+    return models.fetch(REPOSITORY, REVISION, VOICE, f"{VOICE}.json")[0]
+
+
 def speak(text: str) -> Signal:
+    # Seeded by the words, so that a line comes out the same each time it is baked.
+    seed = zlib.crc32(text.encode())
     with tempfile.TemporaryDirectory() as folder:
-        labels, wave = Path(folder, "line.lab"), Path(folder, "line.wav")
-        analysis = f'(hts_dump_feats (SynthText "{text}") hts_feats_list "{labels}")'
-        subprocess.run(["festival", "--batch", f"(voice_{VOICE})", analysis], check=True)
-        options = [str(word) for option in (*GIRL.items(), ("-r", pace(text))) for word in option]
-        subprocess.run(["hts_engine", "-m", MODEL, *options, "-ow", wave, labels], check=True)
+        wave = Path(folder, "line.wav")
+        models.run("speak", model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE, wave, text=text)
         voice = read(wave)
-    # The model is dull and boomy at this pitch; the consonants need a lift to carry over effects.
-    bright = band(voice, 220, 9000) + 0.8 * band(voice, 2000, 7000)
-    return in_room(bright, wet=0.03, decay=0.04)
+    return in_room(voice, wet=0.03, decay=0.04)

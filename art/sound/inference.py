@@ -1,0 +1,89 @@
+"""Runs the neural models. models.py starts it in their own environment, never the system's:
+
+    python3 inference.py fetch REPOSITORY REVISION FILE...  prints where each file is cached
+    python3 inference.py speak VOICE SEED LENGTH NOISE WIDTH PAUSE WAVE  reads the text on stdin
+    python3 inference.py hear MODEL FILE...  prints what is said in each file
+    python3 inference.py spell MODEL  prints each line of stdin as the model's word error rate
+        compares it: in lower case, without punctuation, and with one spelling for each word
+
+It imports nothing of art/, so that it needs only what models.py installed.
+"""
+
+import json
+import os
+import sys
+import wave
+
+import numpy as np
+
+
+def fetch(repository: str, revision: str, *files: str) -> None:
+    from huggingface_hub import hf_hub_download
+
+    for file in files:
+        try:
+            print(hf_hub_download(repository, file, revision=revision))
+        except Exception as failure:  # The hub explains at length.
+            sys.exit(f"{file}: {type(failure).__name__}: {str(failure).split('. ')[0]}")
+
+
+def speak(
+    voice: str, seed: str, length: str, noise: str, width: str, pause: str, path: str
+) -> None:
+    """Voices each sentence, with `pause` seconds of silence between sentences."""
+    import onnxruntime
+    from piper import PiperConfig, PiperVoice, SynthesisConfig
+
+    # The voice's randomness is drawn from the seed given when the session opens, so that a line
+    # sounds the same each time it is baked.
+    onnxruntime.set_seed(int(seed))
+    # The lines are baked side by side, so one line needs no more than one core.
+    single = onnxruntime.SessionOptions()
+    single.intra_op_num_threads = single.inter_op_num_threads = 1
+    session = onnxruntime.InferenceSession(voice, single, providers=["CPUExecutionProvider"])
+    with open(f"{voice}.json", encoding="utf-8") as config:
+        model = PiperVoice(session, PiperConfig.from_dict(json.load(config)))
+    options = SynthesisConfig(
+        length_scale=float(length), noise_scale=float(noise), noise_w_scale=float(width)
+    )
+    rate = model.config.sample_rate
+    sentences = [chunk.audio_int16_array for chunk in model.synthesize(sys.stdin.read(), options)]
+    silence = np.zeros(round(float(pause) * rate), np.int16)
+    spoken = np.concatenate([part for sentence in sentences for part in (silence, sentence)][1:])
+    with wave.open(path, "wb") as file:
+        file.setnchannels(1)
+        file.setsampwidth(2)
+        file.setframerate(rate)
+        file.writeframes(spoken.tobytes())
+
+
+def hear(model: str, *files: str) -> None:
+    """Transcribes 16 kHz mono files of 16-bit samples, a line of text for each."""
+    import torch
+    from transformers import WhisperForConditionalGeneration, WhisperProcessor
+
+    torch.set_num_threads(min(4, os.cpu_count() or 1))  # More only wait on one another.
+    processor = WhisperProcessor.from_pretrained(model)
+    recogniser = WhisperForConditionalGeneration.from_pretrained(model).eval()
+    for start in range(0, len(files), 8):
+        sounds = [np.fromfile(file, "<i2") / 32768 for file in files[start : start + 8]]
+        features = processor(sounds, sampling_rate=16000, return_tensors="pt").input_features
+        with torch.inference_mode():  # Greedy, so that a line is heard the same way each time.
+            tokens = recogniser.generate(
+                features, language="en", task="transcribe", num_beams=1, max_new_tokens=64
+            )
+        for heard in processor.batch_decode(tokens, skip_special_tokens=True):
+            print(" ".join(heard.split()))
+
+
+def spell(model: str) -> None:
+    from transformers import WhisperTokenizer
+
+    tokenizer = WhisperTokenizer.from_pretrained(model)
+    for line in sys.stdin.read().splitlines():
+        print(tokenizer.normalize(line))
+
+
+if __name__ == "__main__":
+    command, *arguments = sys.argv[1:]
+    {"fetch": fetch, "speak": speak, "hear": hear, "spell": spell}[command](*arguments)
