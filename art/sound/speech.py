@@ -18,7 +18,7 @@ REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
 VOICE = "en/en_GB/cori/high/en_GB-cori-high.onnx"
 PACKAGES = ("piper-tts==1.8.0", "onnxruntime==1.32.0", "numpy==2.4.6")
 
-NOISE = 0.667  # How much her voice varies from one line to the next; the model's own setting.
+NOISE = 0.333  # How much her voice varies; half the model's own, which made her clearer.
 WIDTH = 0.8  # How much the length of each sound varies; the model's own setting.
 PAUSE = 0.3  # Seconds between two sentences.
 
