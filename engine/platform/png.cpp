@@ -48,6 +48,33 @@ Surface paletteOf(SDL_Surface& picture) {
   return premultiplied(*row);
 }
 
+// Premultiplied, in `kTextureFormat`, into `out`. False if the format cannot be converted.
+bool convertRows(const SDL_Surface& picture, int first, int count, Uint32* out) {
+  const int pitch = picture.w * static_cast<int>(sizeof(Uint32));
+  return SDL_ConvertPixels(picture.w, count, picture.format->format,
+                           static_cast<const Uint8*>(picture.pixels) + first * picture.pitch,
+                           picture.pitch, kTextureFormat, out, pitch) == 0 &&
+         SDL_PremultiplyAlpha(picture.w, count, kTextureFormat, out, pitch, kTextureFormat, out,
+                              pitch) == 0;
+}
+
+// Of a picture with 32 bits to the pixel, or none of alpha. Any other is taken to have clear parts,
+// which costs blending but looks the same.
+bool hasNoClearPixels(const SDL_Surface& picture) {
+  const Uint32 alpha = picture.format->Amask;
+  if (alpha == 0) return true;
+  if (picture.format->BytesPerPixel != sizeof(Uint32)) return false;
+  for (int row = 0; row < picture.h; ++row) {
+    const auto* colors = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                         row * picture.pitch);
+    if (!std::all_of(colors, colors + picture.w,
+                     [alpha](Uint32 color) { return (color & alpha) == alpha; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Where one pixel of a smaller picture samples the larger, as the GPU samples: between the two
 // nearest pixels, with `weight` out of 256 for the second.
 struct Tap {
@@ -96,14 +123,27 @@ std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
   DecodedPicture picture;
   picture.pixels_.reset(IMG_LoadPNG_RW(&png));
   if (!picture.pixels_) return std::nullopt;
+  SDL_Surface& pixels = *picture.pixels_;
 
-  const bool indexed = picture.pixels_->format->format == SDL_PIXELFORMAT_INDEX8;
-  Surface& colors = indexed ? picture.palette_ : picture.pixels_;
-  colors = indexed ? paletteOf(*picture.pixels_) : premultiplied(*picture.pixels_);
-  if (!colors) return std::nullopt;
-  picture.opaque_ = std::ranges::all_of(
-      colorsOf(*colors),
-      [alpha = colors->format->Amask](Uint32 color) { return (color & alpha) == alpha; });
+  if (pixels.format->format == SDL_PIXELFORMAT_INDEX8) {
+    picture.palette_ = paletteOf(pixels);
+    if (!picture.palette_) return std::nullopt;
+    picture.opaque_ = hasNoClearPixels(*picture.palette_);
+    return picture;
+  }
+  // Converting a strip at a time would lose a colour key, and such a picture is rare.
+  if (SDL_HasColorKey(&pixels)) {
+    picture.pixels_ = premultiplied(pixels);
+    if (!picture.pixels_) return std::nullopt;
+    picture.opaque_ = hasNoClearPixels(*picture.pixels_);
+    return picture;
+  }
+  // The others are converted a strip at a time as they are wanted, so that a large picture is
+  // never held twice over.
+  picture.converted_ = false;
+  std::vector<Uint32> row(pixels.w);
+  if (!convertRows(pixels, 0, 1, row.data())) return std::nullopt;
+  picture.opaque_ = hasNoClearPixels(pixels);
   return picture;
 }
 
@@ -137,14 +177,21 @@ bool DecodedPicture::shrinkTo(PixelSize size) {
   }
   pixels_ = std::move(shrunk);
   palette_.reset();
+  converted_ = true;
   return true;
 }
 
 std::vector<Uint32> DecodedPicture::rows(int first, int count) const {
   const std::size_t width = pixels_->w;
-  if (!palette_) {
+  if (!palette_ && converted_) {
     const auto wanted = colorsOf(*pixels_).subspan(first * width, count * width);
     return {wanted.begin(), wanted.end()};
+  }
+  if (!palette_) {
+    std::vector<Uint32> colors(count * width);
+    // It was converted once when it was decoded, and the format has not changed since.
+    convertRows(*pixels_, first, count, colors.data());
+    return colors;
   }
   const auto palette = colorsOf(*palette_);
   std::vector<Uint32> colors(count * width);

@@ -13,8 +13,8 @@ namespace engine::platform {
 
 inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// A picture on its way to a texture. One with a palette, as most are, stays at a byte to the pixel
-// until then, unless it is shrunk.
+// A picture on its way to a texture. It stays as the file gives it, at a byte to the pixel for one
+// with a palette, as most are, until then, unless it is shrunk.
 class DecodedPicture {
  public:
   // Nothing if the file is damaged.
@@ -30,7 +30,8 @@ class DecodedPicture {
 
  private:
   Surface pixels_;
-  Surface palette_;  // One row of colours, or null if `pixels_` holds the colours themselves.
+  Surface palette_;        // One row of colours, or null if `pixels_` holds the colours themselves.
+  bool converted_ = true;  // Colours in `pixels_` are premultiplied and in `kTextureFormat`.
   bool opaque_ = false;
 };
 

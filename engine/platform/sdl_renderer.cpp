@@ -15,6 +15,9 @@ namespace {
 // peak, which is what a tablet runs short of.
 constexpr unsigned kDecoderThreads = 1;
 constexpr std::chrono::milliseconds kUploadTimePerFrame{8};  // Half a frame.
+// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
+// any more would only pile up in memory while a scene loads beside the one that it replaces.
+constexpr std::size_t kBackdropsDecodedAhead = 1;
 // Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
 // pause rather than a hang if they are not.
 constexpr int kMostFramesHeld = 30;
@@ -153,6 +156,7 @@ void SdlRenderer::present(const DrawList& list) {
   const bool overdue = !ready && ++framesHeld_ > kMostFramesHeld;
   if (ready || overdue) show(list, size, overdue);
   uploadAhead(deadline);
+  startDecoding();
 }
 
 void SdlRenderer::presentWhole(const DrawList& list) {
@@ -226,6 +230,7 @@ bool SdlRenderer::preparePictures(const DrawList& list, Clock::time_point deadli
     if (picture == nullptr) continue;
     if (const auto decoding = picture->raiseDensity(density_);
         decoding && decoders_ && decoding->hurry()) {
+      awaitUpload(*picture);
       decodeAhead(decoding, true);
     }
     if (picture->isUploaded()) continue;
@@ -296,13 +301,58 @@ Surface SdlRenderer::readBack(TargetTexture& target) {
 }
 
 void SdlRenderer::decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first) {
-  auto job = [wanted = std::weak_ptr(decoding)] {
-    if (const auto decoding = wanted.lock()) decoding->finish();
-  };
   if (first) {
-    decoders_->addFirst(std::move(job));
+    toDecode_.push_front(decoding);
   } else {
-    decoders_->add(std::move(job));
+    toDecode_.push_back(decoding);
+  }
+  startDecoding();
+}
+
+void SdlRenderer::startDecoding() {
+  std::erase_if(decodingAhead_,
+                [](const std::weak_ptr<Decoding>& ahead) { return ahead.expired(); });
+  std::size_t bytes = 0;
+  for (const auto& ahead : decodingAhead_) {
+    if (const auto decoding = ahead.lock()) bytes += decoding->byteCount();
+  }
+  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
+  const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
+                             backdrop.height * sizeof(Uint32);
+  while (!toDecode_.empty()) {
+    const auto decoding = toDecode_.front().lock();
+    // Gone, finished already, or queued a second time when it was hurried.
+    if (!decoding || decoding->isFinished() ||
+        std::ranges::any_of(decodingAhead_, [&](const std::weak_ptr<Decoding>& ahead) {
+          return ahead.lock() == decoding;
+        })) {
+      toDecode_.pop_front();
+      continue;
+    }
+    // Any one picture fits, however large.
+    if (bytes > 0 && bytes + decoding->byteCount() > budget) return;
+    toDecode_.pop_front();
+    bytes += decoding->byteCount();
+    decodingAhead_.push_back(decoding);
+    auto job = [wanted = std::weak_ptr(decoding)] {
+      if (const auto decoding = wanted.lock()) decoding->finish();
+    };
+    if (decoding->isHurried()) {
+      decoders_->addFirst(std::move(job));
+    } else {
+      decoders_->add(std::move(job));
+    }
+  }
+}
+
+// Once uploaded, a picture is uploaded again only as it is drawn. One decoded anew for a larger
+// window has to be uploaded even if it is not, or it would hold up the decoding of the others.
+void SdlRenderer::awaitUpload(const PictureTexture& picture) {
+  for (const auto& tracked : textures_) {
+    if (auto texture = tracked.lock(); texture.get() == &picture) {
+      awaitingUpload_.push_back(std::static_pointer_cast<PictureTexture>(texture));
+      return;
+    }
   }
 }
 

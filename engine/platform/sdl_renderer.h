@@ -5,6 +5,7 @@
 // they are decoded.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -93,13 +94,20 @@ class SdlRenderer : public Renderer {
   void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);
   void drawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitForPictures);
   Surface readBack(TargetTexture& target);
+  // Queues the decoding, before the others if it is `first`, to start once there is room for it.
   void decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first);
+  // Hands the decoders what fits beside the pictures that they have decoded and that still wait.
+  void startDecoding();
+  void awaitUpload(const PictureTexture& picture);
   void uploadAhead(Clock::time_point deadline);
 
   Window& window_;
   const AssetFolder& assets_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
+  std::deque<std::weak_ptr<Decoding>> toDecode_;
+  // Handed to the decoders, and not yet uploaded. They expire once they are.
+  std::vector<std::weak_ptr<Decoding>> decodingAhead_;
   SpareBackdrop spareBackdrop_;
   float density_;
   std::optional<ShownFrame> shown_;

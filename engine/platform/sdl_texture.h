@@ -68,8 +68,13 @@ class Decoding {
   // Waits if another thread is at it. Nothing if the file is damaged or is not of its size.
   const std::optional<DecodedPicture>& finish();
   bool isFinished() const { return finished_; }
+  // What the pixels can take once decoded, until they are uploaded.
+  std::size_t byteCount() const {
+    return static_cast<std::size_t>(wanted_.width) * wanted_.height * sizeof(Uint32);
+  }
   // True the first time only, so that a decoding is put before the others once.
   bool hurry() { return !hurried_.exchange(true); }
+  bool isHurried() const { return hurried_; }
 
  private:
   std::shared_ptr<const StreamSource> source_;

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
+#include "engine/log.h"
 #include "engine/platform/png.h"
 #include "engine/render_target.h"
 #include "tests/support/stage_test.h"
@@ -254,6 +257,34 @@ TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
       ASSERT_THAT(picture.pixels[std::size_t(row) * picture.width], Is(wanted)) << row;
     }
   }
+}
+
+// More backdrops than may wait for their upload at once: each that is uploaded makes room for the
+// next to be decoded, so that all of them are ready by the time they are shown.
+TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
+  constexpr int kBackdrops = 6;
+  for (int backdrop = 0; backdrop < kBackdrops; ++backdrop) {
+    paint(format("backdrop%d.png", backdrop), {2048, 1536}, [backdrop](int, int) {
+      return Rgba{Uint8(40 * backdrop), 0, 255, 255};
+    });
+  }
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  std::vector<Sprite*> backdrops;
+  for (int backdrop = 0; backdrop < kBackdrops; ++backdrop) {
+    backdrops.push_back(&place(scene, format("backdrop%d.png", backdrop), kDesignCentre));
+    backdrops.back()->setVisible(false);
+  }
+  // In real time, because decoding goes on beside the frames.
+  for (int frame = 0; frame < 120; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+
+  game().stats();  // Counts afresh from here.
+  for (Sprite* backdrop : backdrops) backdrop->setVisible(true);
+  game().frame();
+  EXPECT_EQ(game().stats().framesShown, 1) << "held back for pictures not yet loaded";
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{Uint8(40 * (kBackdrops - 1)), 0, 255}));
 }
 
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
