@@ -3,7 +3,6 @@
 // They still need a machine that is doing nothing else.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/cpu_time.h"
 #include "bench/recording.h"
 #include "engine/platform/tick_clock.h"
 #include "tests/support/play_catalogue.h"
@@ -489,15 +489,6 @@ BENCHMARK_CAPTURE(sceneSwitch, dressup, {kSplashButton, kPlayButton, kDressUpBut
     ->Apply(thrice);
 
 // --- A still screen
-
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The share of a core that the game takes at its own pace, beside the floor drawing the same frame
 // on events alone.

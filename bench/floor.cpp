@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "bench/cpu_time.h"
 
 namespace {
 
@@ -136,19 +137,10 @@ double residentMebibytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // As a program that draws on events alone would.
 double shareOfACoreWhileStill(SDL_Renderer* renderer, const Frame& frame, double seconds) {
   using Clock = std::chrono::steady_clock;
-  const double cpuBefore = cpuSeconds();
+  const double cpuBefore = bench::cpuSeconds();
   const auto start = Clock::now();
   const auto end = start + std::chrono::duration<double>(seconds);
   SDL_Event event;
@@ -159,7 +151,7 @@ double shareOfACoreWhileStill(SDL_Renderer* renderer, const Frame& frame, double
       show(renderer, frame);
     }
   }
-  return (cpuSeconds() - cpuBefore) / seconds;
+  return (bench::cpuSeconds() - cpuBefore) / seconds;
 }
 
 }  // namespace
