@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -432,12 +434,14 @@ BENCHMARK_CAPTURE(heavy, brush, fullWidthStrokes)->Apply(inTurns);
 
 // --- Scene switches
 
-// At the game's own pace, because pictures are decoded beside the frames.
-void waitInRealTime(Player& player, double seconds) {
+// At the game's own pace, because pictures are decoded beside the frames. `eachFrame` is called
+// after every frame.
+void waitInRealTime(Player& player, double seconds, const std::function<void()>& eachFrame = {}) {
   const double end = player.game().time() + seconds;
   for (TickClock clock(TickClock::Clock::now()); player.game().time() < end;) {
     clock.takeTicks(TickClock::Clock::now());
     player.game().frame();
+    if (eachFrame) eachFrame();
     std::this_thread::sleep_until(clock.nextTick());
   }
 }
@@ -445,30 +449,64 @@ void waitInRealTime(Player& player, double seconds) {
 constexpr Point kSplashButton{538, 203};
 constexpr Point kPlayButton{690, 260};
 
-// Taps its way from the splash, and times the switch that the last tap leads to. An ordinary frame
-// is one of the scene that it arrives in, drawn even if it is still.
+// The longest frame of a switch, and the most ticks in a row that it leaves the last picture up
+// while pictures are not ready.
+class SwitchWatch {
+ public:
+  explicit SwitchWatch(Player& player) : player_(player) { player_.game().stats(); }
+
+  void frame() {
+    const replay::Stats stats = player_.game().stats();
+    longestMs_ = std::max(longestMs_, stats.frames.longest());
+    held_ = stats.framesHeld > 0 ? held_ + 1 : 0;
+    mostHeld_ = std::max(mostHeld_, held_);
+  }
+
+  double longestMs() const { return longestMs_; }
+  int mostTicksHeld() const { return mostHeld_; }
+
+ private:
+  Player& player_;
+  double longestMs_ = 0;
+  int held_ = 0;
+  int mostHeld_ = 0;
+};
+
+// Taps its way from the splash's first picture, and times the switch that the last tap leads to. An
+// ordinary frame is one of the scene that it arrives in, drawn even if it is still.
 void sceneSwitch(benchmark::State& state, const std::vector<Point>& taps, double splashSeconds) {
+  constexpr double kSecondsAfterATap = 2.5;
   Timings ratios;
   Timings ordinaryFrames;
+  int mostTicksHeld = 0;
   for ([[maybe_unused]] auto run : state) {
     Player player;
     launchDrawn(player);
+    // Waits for the splash's first picture, as the desktop host does before the first tick.
+    while (player.game().stats().framesShown == 0) player.game().frame();
     waitInRealTime(player, splashSeconds);
-    for (const Point tap : taps) {
-      player.game().stats();
+    for (const Point tap : std::span(taps).first(taps.size() - 1)) {
       player.tap(tap);
-      waitInRealTime(player, 2.5);
+      waitInRealTime(player, kSecondsAfterATap);
     }
-    const double longest = player.game().stats().frames.longest();
+    SwitchWatch watch(player);
+    player.game().down(taps.back());
+    watch.frame();
+    player.game().up(taps.back());
+    watch.frame();
+    waitInRealTime(player, kSecondsAfterATap, [&] { watch.frame(); });
+
     player.game().setRedrawingStillFrames(true);
     waitInRealTime(player, 1);
     const double ordinary = player.game().stats().frames.median();
-    state.SetIterationTime(longest / 1000);
-    ratios.add(longest / ordinary);
+    state.SetIterationTime(watch.longestMs() / 1000);
+    ratios.add(watch.longestMs() / ordinary);
     ordinaryFrames.add(ordinary);
+    mostTicksHeld = std::max(mostTicksHeld, watch.mostTicksHeld());
   }
-  report(state,
-         {{"ordinary_ms", ordinaryFrames.median()}, {"longest/ordinary", ratios.median(), 3}});
+  report(state, {{"ordinary_ms", ordinaryFrames.median()},
+                 {"longest/ordinary", ratios.median(), 3},
+                 {"held_ticks", static_cast<double>(mostTicksHeld)}});
 }
 
 void thrice(benchmark::internal::Benchmark* taps) {

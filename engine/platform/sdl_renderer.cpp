@@ -153,8 +153,12 @@ void SdlRenderer::present(const DrawList& list) {
   const PixelSize size = outputSize();
   raiseDensity(size);
   const bool ready = preparePictures(list, deadline);
-  const bool overdue = !ready && ++framesHeld_ > kMostFramesHeld;
-  if (ready || overdue) show(list, size, overdue);
+  const bool overdue = !ready && ++framesHeldInARow_ > kMostFramesHeld;
+  if (ready || overdue) {
+    show(list, size, overdue);
+  } else {
+    ++framesHeld_;
+  }
   uploadAhead(deadline);
   startDecoding();
 }
@@ -166,7 +170,7 @@ void SdlRenderer::presentWhole(const DrawList& list) {
 }
 
 void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPictures) {
-  framesHeld_ = 0;
+  framesHeldInARow_ = 0;
   if (ShownFrame(list, size) == shown_) return;
   drawFrame(list, size, waitForPictures);
   SDL_RenderPresent(window_.renderer());

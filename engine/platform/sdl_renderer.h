@@ -61,6 +61,8 @@ class SdlRenderer : public Renderer {
   float density() const { return density_; }
   // How many times the window has been drawn and shown.
   std::size_t framesShown() const { return framesShown_; }
+  // How many frames have left the last one up because their pictures were not ready.
+  std::size_t framesHeld() const { return framesHeld_; }
 
  private:
   using Clock = PictureTexture::Clock;
@@ -111,8 +113,9 @@ class SdlRenderer : public Renderer {
   SpareBackdrop spareBackdrop_;
   float density_;
   std::optional<ShownFrame> shown_;
-  int framesHeld_ = 0;
+  int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
+  std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
   std::optional<Workers> decoders_;

@@ -123,6 +123,7 @@ struct Driver::State {
   engine::DrawList drawList;
   Stats stats;
   std::size_t framesShownBefore = 0;
+  std::size_t framesHeldBefore = 0;
   bool redrawingStillFrames = false;
 };
 
@@ -220,6 +221,8 @@ Stats Driver::stats() {
   stats.rssMb = residentMebibytes();
   stats.framesShown = state_->renderer.framesShown() -
                       std::exchange(state_->framesShownBefore, state_->renderer.framesShown());
+  stats.framesHeld = state_->renderer.framesHeld() -
+                     std::exchange(state_->framesHeldBefore, state_->renderer.framesHeld());
   return stats;
 }
 

@@ -31,7 +31,8 @@ std::vector<std::string> Stats::fields() const {
           format("nodes=%zu", nodes),
           format("texture_mb=%.1f", textureMb),
           format("rss_mb=%.1f", rssMb),
-          format("shown=%zu", framesShown)};
+          format("shown=%zu", framesShown),
+          format("held=%zu", framesHeld)};
 }
 
 double residentMebibytes() {

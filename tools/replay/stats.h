@@ -38,6 +38,8 @@ struct Stats {
   Timings frames;  // The same and, if every frame is drawn, the drawing to its end.
   // Of those, the ones that changed the window. The others looked the same, or waited for pictures.
   std::size_t framesShown = 0;
+  // Of those that were not, the ones that waited for pictures.
+  std::size_t framesHeld = 0;
   // The rest is as of the last frame.
   std::size_t drawCalls = 0;
   std::size_t nodes = 0;
