@@ -8,10 +8,16 @@ namespace game {
 void fadeToScene(SceneFactory factory, float seconds) {
   if (scenes().isSwitching()) return;
   textures().dropUnused();  // Two scenes are about to be in memory at once.
-  // Asked for before the incoming scene's pictures, so that it is decoded first: the transition
-  // shows it at once. It is let go once the transition is over.
+  // Asked for before the incoming scene's pictures, so that it is decoded first if the scene that
+  // leaves does not hold it already: the transition shows it at once.
   const auto wipe = textures().get(TransitionRoundFade::kPicture);
   scenes().replace(std::make_unique<TransitionRoundFade>(seconds, factory()));
+}
+
+void GameScene::onEnter() {
+  if (leaving_ == Leaving::kThroughTheFade) {
+    fadePicture_ = textures().get(TransitionRoundFade::kPicture);
+  }
 }
 
 void GameScene::onBackKey() {

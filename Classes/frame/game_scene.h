@@ -41,8 +41,12 @@ class GameScene : public Layer {
   Claim onTouchesBegan(Point /*finger*/) override { return Claim::kShared; }
   void onBackKey() final;
   void onTransitionEnded() final;
+  void onEnter() final;
 
  protected:
+  enum class Leaving { kThroughTheFade, kAtOnce };
+  explicit GameScene(Leaving leaving = Leaving::kThroughTheFade) : leaving_(leaving) {}
+
   void Touch_Enable();
   void Touch_Disable();
   // Input off now, and on again when the "Touch_Enable" timer fires.
@@ -64,6 +68,10 @@ class GameScene : public Layer {
   static void logTouchPoint(Point finger);
 
  private:
+  Leaving leaving_;
+  // Loaded once the scene is in, behind its own pictures, so that a fade out of it starts at once
+  // instead of holding the last picture while this one is decoded.
+  std::shared_ptr<Texture> fadePicture_;
   bool backKeyArmed_ = false;
   bool opening_ = false;
 };

@@ -6,7 +6,8 @@
 
 namespace game {
 
-SplashActivity::SplashActivity() {
+// It leaves for the menu without a fade.
+SplashActivity::SplashActivity() : GameScene(Leaving::kAtOnce) {
   isMainScreen = true;
   Touch_Enable();
   demoClass::ORVPromotion_HideMoreButton();
@@ -15,10 +16,11 @@ SplashActivity::SplashActivity() {
   after("loadAhead", 0, [this] { loadAhead(); });
 }
 
-// Other scenes load while a transition hides them. The menu has none, so its largest pictures load
-// while the splash is up, and go with the splash.
+// Other scenes load while a transition hides them. The menu has none, so the pictures that it shows
+// first load while the splash is up, largest first, and go with the splash.
 void SplashActivity::loadAhead() {
-  for (const char* file : {"Main_Background.png", "HairShadow.png", "Girl.png", "MS_Title13.png"}) {
+  for (const char* file : {"Main_Background.png", "HairShadow.png", "Girl.png", "MS_Title13.png",
+                           "play.png", "Setting_1_1.png"}) {
     menuPictures_.push_back(textures().get(file));
   }
 }

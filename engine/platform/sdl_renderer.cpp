@@ -14,7 +14,10 @@ namespace {
 // A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
 // peak, which is what a tablet runs short of.
 constexpr unsigned kDecoderThreads = 1;
-constexpr std::chrono::milliseconds kUploadTimePerFrame{8};  // Half a frame.
+// A fifth of a frame. A frame that uploads draws as well, two scenes while a transition is under
+// way, and with a larger share it would stand out as a stall in the fade. Making a large texture
+// cannot be split, and uses up a frame's share by itself.
+constexpr std::chrono::microseconds kUploadTimePerFrame{3300};
 // Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
 // any more would only pile up in memory while a scene loads beside the one that it replaces.
 constexpr std::size_t kBackdropsDecodedAhead = 1;

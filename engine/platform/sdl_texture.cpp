@@ -111,7 +111,8 @@ void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) 
     opaque_ = picture->isOpaque();
   }
 
-  constexpr int kRowsInAStrip = 64;
+  // Small enough that the strip that runs past the deadline does not run far past it.
+  constexpr int kRowsInAStrip = 32;
   const auto [width, height] = pixelSize();
   while (incoming_ && rowsUploaded_ < height && Clock::now() < deadline) {
     const SDL_Rect strip{0, rowsUploaded_, width, std::min(kRowsInAStrip, height - rowsUploaded_)};

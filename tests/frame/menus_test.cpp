@@ -1,7 +1,9 @@
 // The main menu with its settings panel, the chooser, and the way between them.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/game_scene.h"
@@ -183,6 +185,26 @@ TEST_F(MenuTest, RoundFadeSwapsTheScenesAtItsMiddle) {
   EXPECT_THAT(hostCalls(), ElementsAre("showMore", "showInterstitialAd"));
   EXPECT_EQ(events().back().fields[0], "level screen.mp3");
   EXPECT_EQ(Main_setting, nullptr);
+}
+
+// The scene that is up holds the fade's picture, so that the fade does not begin by leaving the
+// last frame up while that is decoded.
+TEST_F(MenuTest, RoundFadeShowsItsPictureFromItsFirstFrame) {
+  launch({.draw = true});
+  openMainMenu();
+  // In real time, because pictures are decoded beside the frames.
+  for (int frame = 0; frame < 60; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  game().stats();
+  fadeToScene(createChooserScene, kMenuFadeSeconds);
+  game().frame();
+  game().frame();
+  EXPECT_TRUE(shows(kWipe));
+  const replay::Stats stats = game().stats();
+  EXPECT_EQ(stats.framesHeld, 0);
+  EXPECT_EQ(stats.framesShown, 2);
 }
 
 TEST_F(MenuTest, RoundFadeTakesASecondFromTheMenusAndLongerFromActivitiesAndBackKeys) {
