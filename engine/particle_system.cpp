@@ -37,11 +37,15 @@ std::uint8_t toByte(float channel) {
   return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 : 0);
 }
 
+std::shared_ptr<Texture> pictureIn(const PropertyList& list) {
+  return list["texture"].exists() ? textures().get(list["texture"].text()) : nullptr;
+}
+
 }  // namespace
 
 struct ParticleSystem::Definition {
   explicit Definition(const PropertyList& list)
-      : texture(list["texture"].exists() ? textures().get(list["texture"].text()) : nullptr),
+      : texture(pictureIn(list)),
         frames(static_cast<int>(std::clamp(list["frames"].number(), 1.0f, kMostFrames))),
         blend(list["additive"].flag() ? kAdditiveBlend : Blend{}),
         capacity(static_cast<std::size_t>(
@@ -100,6 +104,10 @@ ParticleSystem::ParticleSystem(std::string_view file) {
 }
 
 ParticleSystem::~ParticleSystem() = default;
+
+std::shared_ptr<Texture> ParticleSystem::pictureOf(std::string_view file) {
+  return pictureIn(PropertyList::load(file));
+}
 
 void ParticleSystem::stopEmitting() { emitting_ = false; }
 

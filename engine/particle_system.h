@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/texture.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class ParticleSystem : public Node {
   // Starts emitting when it enters. A file that cannot be read gives a finished system.
   explicit ParticleSystem(std::string_view file);
   ~ParticleSystem() override;
+
+  // The picture that a system made from `file` draws with, for whoever wants it loaded before the
+  // system is made. Null if there is none.
+  static std::shared_ptr<Texture> pictureOf(std::string_view file);
 
   void stopEmitting();
   void restart();  // Drops the living particles and emits anew.

@@ -4,6 +4,15 @@
 #include "Classes/frame/helpers.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kBurst = "eventPartical1.plist";
+constexpr const char* kConfetti = "PhaseCompleteParticle.plist";
+
+}  // namespace
+
+ParticleSetup::ParticleSetup()
+    : pictures_{ParticleSystem::pictureOf(kBurst), ParticleSystem::pictureOf(kConfetti)} {}
 
 std::unique_ptr<Scene> ParticleSetup::createScene() { return sceneWith<ParticleSetup>(); }
 
@@ -21,10 +30,10 @@ void ParticleSetup::ResetTimer() {
   if (phaseComplete_) {
     constexpr Point kTopCentre{kDesignCentre.x, kDesignSize.height};
     audio().playEffect("particle 2.mp3");
-    AddParticle(*this, "PhaseCompleteParticle.plist", kTopCentre, false, false, 9990);
+    AddParticle(*this, kConfetti, kTopCentre, false, false, 9990);
   } else {
     audio().playEffect("particle 1.mp3");
-    AddParticle(*this, "eventPartical1.plist", point_, false, false, 10000);
+    AddParticle(*this, kBurst, point_, false, false, 10000);
   }
 }
 

@@ -2,12 +2,17 @@
 // of the screen when an activity is finished.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/node.h"
+#include "engine/texture.h"
 
 namespace game {
 
 class ParticleSetup : public engine::Layer {
  public:
+  ParticleSetup();
   static std::unique_ptr<engine::Scene> createScene();
   static ParticleSetup& addTo(engine::Node& parent, int zOrder);
 
@@ -17,6 +22,9 @@ class ParticleSetup : public engine::Layer {
  private:
   void ResetTimer();
 
+  // Loaded with the scene: a burst often comes with the tap that leaves it, and would otherwise
+  // wait for the next scene's pictures to be decoded.
+  std::vector<std::shared_ptr<engine::Texture>> pictures_;
   bool phaseComplete_ = false;
   engine::Point point_;
 };

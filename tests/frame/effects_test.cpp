@@ -1,6 +1,9 @@
 // Bursts, hints, jellies, the image change and the settings panel's other layouts.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Classes/frame/globals.h"
 #include "Classes/frame/helpers.h"
 #include "Classes/frame/hint_animation.h"
@@ -33,6 +36,25 @@ TEST_F(EffectsTest, PendingBurstKeepsItsTimeAndTakesTheLatestKind) {
   ASSERT_EQ(bursts.childCount(), 2U);
   EXPECT_EQ(bursts.children()[0]->position(), (Point{512, 768}));
   EXPECT_EQ(bursts.children()[1]->position(), (Point{30, 30}));
+}
+
+// A burst often comes with the tap that leaves a scene, when the pictures that no node holds are
+// let go and the next scene's are queued for decoding. Its picture does not wait behind them.
+TEST_F(EffectsTest, BurstIsDrawnAtOnceAfterUnusedPicturesAreLetGo) {
+  launchStage({}, {.draw = true});
+  auto& bursts = ParticleSetup::addTo(stage(), 0);
+  // In real time, because pictures are decoded beside the frames.
+  for (int frame = 0; frame < 30; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  textures().dropUnused();
+  game().stats();
+  bursts.ResetParticle(false, kDesignCentre, 0);
+  frames(3);
+  const replay::Stats stats = game().stats();
+  EXPECT_EQ(stats.framesHeld, 0);
+  EXPECT_GT(stats.framesShown, 0);
 }
 
 TEST_F(EffectsTest, HandAndRingWaitTheirDelayAndHidingCancelsThem) {
