@@ -257,6 +257,10 @@ TEST_F(StoredKeysTest, FileThatCannotBeReadIsNeverOverwritten) {
     keys->setInt("count", 1);
     keys->flush();
     fs::permissions(game().dataFolder(), fs::perms::owner_all);
+    // Made readable again, so that the test can tell what became of the file, as any user.
+    for (const auto& entry : fs::directory_iterator(game().dataFolder())) {
+      fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
+    }
     EXPECT_EQ(events().size(), 1U);
     EXPECT_TRUE(logged("keys.json cannot be read and "));
     EXPECT_THAT(filesKept(), testing::Contains(saved));
