@@ -40,7 +40,9 @@ Engine::Engine(Backend backend, Size frameSize, std::uint64_t seed)
       frameSize(frameSize),
       random(seed),
       decorRandom(~seed),
-      storedKeys(backend.device.writablePath() / "stored_keys.json"),
+      storedKeys(backend.device.writablePath().empty()
+                     ? std::filesystem::path()
+                     : backend.device.writablePath() / "stored_keys.json"),
       textures(backend.renderer),
       input(scenes) {
   assert(!currentEngine);

@@ -25,6 +25,11 @@ fs::path withSuffix(fs::path path, const std::string& suffix) { return path += s
 }  // namespace
 
 StoredKeys::StoredKeys(fs::path file) : file_(std::move(file)) {
+  if (file_.empty()) {
+    writable_ = false;
+    logWarning("Settings will not be kept: there is no home folder to keep them in");
+    return;
+  }
   std::error_code error;
   const fs::file_status status = fs::status(file_, error);
   if (status.type() == fs::file_type::not_found) return;

@@ -15,6 +15,7 @@ class StoredKeys {
  public:
   // A file that is damaged, that cannot be read or that is too large to be ours is set aside as
   // `<file>.corrupt`, and the keys start afresh. If it cannot be set aside, it is never written.
+  // Without a file the keys last until the game ends.
   explicit StoredKeys(std::filesystem::path file);
 
   // Far more than the game ever stores, and little enough to read at every launch.

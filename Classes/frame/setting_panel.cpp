@@ -193,7 +193,9 @@ bool SettingPanel::saveScreenshot() {
   RenderTarget picture(1);
   atFullHeight([&] { picture.paint([this](DrawList& list) { parent()->drawTree(list); }); });
   const auto path = device().writablePath() / kScreenshotFile;
-  const std::optional<std::string> failure = picture.savePng(path);
+  // A relative path would put it wherever the game was started.
+  const std::optional<std::string> failure =
+      path.is_absolute() ? picture.savePng(path) : "there is no home folder to keep it in";
   if (failure) logWarning("Cannot save %s: %s", path.c_str(), failure->c_str());
   return !failure;
 }

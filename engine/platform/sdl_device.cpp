@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_device.h"
 
 #include "engine/log.h"
+#include "engine/platform/home_folder.h"
 
 namespace engine::platform {
 
@@ -16,8 +17,9 @@ std::filesystem::path SdlDevice::userDataFolder() {
 
   // The base-directory rules say to ignore an XDG_DATA_HOME that is empty or relative. SDL takes
   // it as it is, and so would make the folder at the root or wherever the game was started.
-  const char* home = SDL_getenv("HOME");
-  fs::path folder = fs::path(home != nullptr ? home : "/") / ".local/share" / kName;
+  const fs::path home = homeFolder();
+  if (home.empty()) return "";
+  fs::path folder = home / ".local/share" / kName;
   std::error_code reportedByWhoeverWritesThere;
   if (fs::create_directories(folder, reportedByWhoeverWritesThere)) {
     fs::permissions(folder, fs::perms::owner_all, reportedByWhoeverWritesThere);

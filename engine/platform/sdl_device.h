@@ -11,7 +11,8 @@ class SdlDevice : public Device {
   SdlDevice(const AssetFolder& assets, std::filesystem::path dataFolder)
       : assets_(assets), dataFolder_(std::move(dataFolder)) {}
 
-  // The game's own folder among the user's application data. It is made if it can be.
+  // The game's own folder among the user's application data. It is made if it can be. Empty if the
+  // user has no home, and then the game keeps nothing.
   static std::filesystem::path userDataFolder();
 
   std::optional<std::string> readAsset(std::string_view file) override {

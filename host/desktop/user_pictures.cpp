@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/home_folder.h"
+
 namespace desktop {
 namespace {
 
@@ -63,7 +65,7 @@ std::string localTime(std::chrono::system_clock::time_point when, const char* pa
 }  // namespace
 
 UserFolders UserFolders::ofThisUser() {
-  UserFolders folders{.home = fromEnvironment("HOME"),
+  UserFolders folders{.home = engine::platform::homeFolder(),
                       .config = fromEnvironment("XDG_CONFIG_HOME")};
   // A relative $XDG_CONFIG_HOME is no setting at all.
   if (!folders.config.is_absolute()) folders.config = folders.home / ".config";

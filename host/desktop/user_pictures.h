@@ -11,7 +11,8 @@ struct UserFolders {
   std::filesystem::path home;
   std::filesystem::path config;  // Where user-dirs.dirs is.
 
-  // From $HOME and $XDG_CONFIG_HOME, which falls back to ~/.config.
+  // The home of `engine::platform::homeFolder`, and $XDG_CONFIG_HOME, which falls back to
+  // ~/.config.
   static UserFolders ofThisUser();
 
   // The folder that xdg-user-dirs records as XDG_PICTURES_DIR, or else ~/Pictures. Empty without

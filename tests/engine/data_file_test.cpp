@@ -295,6 +295,21 @@ TEST(StoredKeysSharedTest, TwoCopiesOfTheGameFlushingAtOnceAlwaysLeaveAWholeFile
   EXPECT_EQ(StoredKeys(file).getInt("count"), kFlushes);
 }
 
+TEST_F(StoredKeysTest, WithoutAHomeNothingIsWrittenAndThatIsSaidOnce) {
+  const fs::path started = fs::current_path();
+  fs::current_path(game().dataFolder());
+  StoredKeys keys("");
+  for (int count : {1, 2}) {
+    keys.setInt("count", count);
+    keys.flush();
+  }
+  fs::current_path(started);
+  EXPECT_EQ(keys.getInt("count"), 2);
+  EXPECT_EQ(events().size(), 1U);
+  EXPECT_TRUE(logged("Settings will not be kept: there is no home folder"));
+  EXPECT_TRUE(fs::is_empty(game().dataFolder()));
+}
+
 TEST_F(StoredKeysTest, UnwritableFolderIsReportedOnce) {
   StoredKeys keys(game().dataFolder() / "absent" / "keys.json");
   for (int count : {1, 2}) {

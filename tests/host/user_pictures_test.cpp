@@ -4,10 +4,13 @@
 #include "host/desktop/user_pictures.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/platform/home_folder.h"
 #include "tests/support/process.h"
 
 namespace testing_support {
@@ -67,9 +70,31 @@ TEST(UserPictures, TheFoldersComeFromTheEnvironment) {
     EXPECT_EQ(folders.home, "/home/ada");
     EXPECT_EQ(folders.config, config) << (configHome != nullptr ? configHome : "unset");
   }
+}
 
-  unsetenv("HOME");
-  EXPECT_EQ(UserFolders::ofThisUser().pictures(), "");
+// A home that is no absolute path would put the pictures and the settings at the root or wherever
+// the game was started, so the password database is asked instead.
+TEST(UserPictures, AHomeThatIsNoAbsolutePathIsTheOneThatThePasswordDatabaseGives) {
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path ownHome = user->pw_dir;
+  const struct {
+    const char* home;  // $HOME, or unset
+    fs::path expected;
+  } cases[] = {
+      {nullptr, ownHome},         {"", ownHome}, {"relative/home", ownHome}, {".", ownHome},
+      {"/home/ada", "/home/ada"},
+  };
+  for (const auto& [home, expected] : cases) {
+    if (home != nullptr) {
+      setenv("HOME", home, 1);
+    } else {
+      unsetenv("HOME");
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(engine::platform::homeFolder(), expected) << (home != nullptr ? home : "unset");
+    EXPECT_EQ(UserFolders::ofThisUser().pictures(), expected / "Pictures");
+  }
 }
 
 TEST(UserPictures, EachPictureIsKeptUnderANewNameThatSaysWhen) {
