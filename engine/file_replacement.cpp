@@ -32,7 +32,8 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// A device or a pipe cannot be renamed over, and is no file to be kept whole anyway.
+// A device or a pipe is no file to be kept whole, and the user may have put it there to take the
+// bytes: the keys in /dev/null, for one.
 bool isStream(const std::filesystem::path& file) {
   struct stat status {};
   return ::lstat(file.c_str(), &status) == 0 &&
@@ -75,33 +76,84 @@ void removeAbandonedDrafts(const std::filesystem::path& file) {
   }
 }
 
+// A draft that is written and flushed to the disk, or else the reason why not; it is removed
+// again unless it is kept.
+class Draft {
+ public:
+  Draft(const std::filesystem::path& file, std::string_view bytes) {
+    // A name that nobody else holds, made exclusively, so that two writers never share a draft and
+    // a link planted in advance is never written through. The draft is given the mode that any new
+    // file of the user's gets.
+    int descriptor = -1;
+    std::random_device randomness;
+    for (int tries = 0; descriptor < 0 && tries < kDraftNameTries; ++tries) {
+      path_ = draftName(file, randomness());
+      descriptor = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+      if (descriptor < 0 && errno != EEXIST) break;
+    }
+    if (descriptor < 0) {
+      error_ = errno;
+      path_.clear();
+      return;
+    }
+    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    error_ = written ? 0 : errno;
+    if (::close(descriptor) != 0 && error_ == 0) error_ = errno;
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  ~Draft() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+
+  // Zero once it is whole on the disk.
+  int error() const { return error_; }
+  const std::string& path() const { return path_; }
+  // It has taken its final name, or has no name left to remove.
+  void keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+  int error_ = 0;
+};
+
+// A rename or a link is on the disk only once the folder that holds it is. A file system that
+// cannot flush a folder keeps its names some other way, so a refusal is no failure.
+void flushFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 }  // namespace
 
-std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  if (isStream(file)) return writeInPlace(file, bytes);
+std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                                       Streams streams) {
+  if (streams == Streams::kWrittenInto && isStream(file)) return writeInPlace(file, bytes);
   removeAbandonedDrafts(file);
 
-  // A name that nobody else holds, made exclusively, so that two writers never share a draft and a
-  // link planted in advance is never written through. The draft is given the mode that any new
-  // file of the user's gets.
-  std::string draft;
-  int descriptor = -1;
-  std::random_device randomness;
-  for (int tries = 0; descriptor < 0 && tries < kDraftNameTries; ++tries) {
-    draft = draftName(file, randomness());
-    descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (descriptor < 0 && errno != EEXIST) break;
+  Draft draft(file, bytes);
+  int error = draft.error();
+  if (error == 0 && std::rename(draft.path().c_str(), file.c_str()) == 0) {
+    draft.keep();
+    flushFolderOf(file);
+    return std::nullopt;
   }
-  if (descriptor < 0) return failure("cannot write " + file.string(), errno);
-
-  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(descriptor) == 0;
-  if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return std::nullopt;
-
-  const int error = !written ? writeError : errno;
-  ::unlink(draft.c_str());
+  if (error == 0) error = errno;
   return failure("cannot write " + file.string(), error);
+}
+
+std::error_code createFile(const std::filesystem::path& file, std::string_view bytes) {
+  removeAbandonedDrafts(file);
+  Draft draft(file, bytes);
+  int error = draft.error();
+  // A link, unlike a rename, fails on a name that is taken, even one taken a moment ago by another
+  // writer. The draft's own name goes again whether it succeeds or not.
+  if (error == 0 && ::link(draft.path().c_str(), file.c_str()) != 0) error = errno;
+  if (error == 0) flushFolderOf(file);
+  return {error, std::generic_category()};
 }
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include "host/desktop/user_pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -7,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file_replacement.h"
 #include "engine/platform/home_folder.h"
 
 namespace desktop {
@@ -62,6 +69,30 @@ std::string localTime(std::chrono::system_clock::time_point when, const char* pa
   return text;
 }
 
+// Of a regular file alone: the game has just written it, and a pipe in its place would hold the
+// camera until something wrote to it.
+std::string bytesOf(const fs::path& picture) {
+  const int descriptor = ::open(picture.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int error = descriptor < 0 ? errno : 0;
+  struct stat status {};
+  if (error == 0 && ::fstat(descriptor, &status) != 0) error = errno;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = EINVAL;
+  std::string bytes;
+  std::array<char, 1 << 16> block{};
+  while (error == 0) {
+    const ssize_t got = ::read(descriptor, block.data(), block.size());
+    if (got == 0) break;
+    if (got > 0) bytes.append(block.data(), static_cast<std::size_t>(got));
+    if (got < 0 && errno != EINTR) error = errno;
+  }
+  if (descriptor >= 0) ::close(descriptor);
+  if (error != 0) {
+    throw fs::filesystem_error("cannot read the picture", picture,
+                               std::error_code(error, std::generic_category()));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 UserFolders UserFolders::ofThisUser() {
@@ -86,16 +117,17 @@ fs::path UserFolders::pictures() const {
 
 fs::path keepPicture(const fs::path& picture, const fs::path& folder,
                      std::chrono::system_clock::time_point when) {
+  const std::string bytes = bytesOf(picture);
   fs::create_directories(folder);
   const std::string stem = localTime(when, "%Y-%m-%d %H.%M.%S");
   for (int copy = 1;; ++copy) {
     fs::path path = folder / (stem + (copy == 1 ? "" : " (" + std::to_string(copy) + ")") + ".png");
-    // Without the option to overwrite, the copy fails on an existing file, which it creates
-    // exclusively, so that two games that share at once cannot take the same name either.
-    std::error_code error;
-    if (fs::copy_file(picture, path, error)) return path;
+    // The new name is claimed only once the whole picture is on the disk, and never from an
+    // earlier copy, not even one that another game made a moment ago.
+    const std::error_code error = engine::createFile(path, bytes);
+    if (!error) return path;
     if (error != std::errc::file_exists) {
-      throw fs::filesystem_error("cannot copy the picture", picture, path, error);
+      throw fs::filesystem_error("cannot keep the picture", picture, path, error);
     }
   }
 }

@@ -21,8 +21,10 @@ struct UserFolders {
 };
 
 // Copies the picture into `folder`, which it makes if need be, under the local date and time
-// `when`. An earlier copy is never overwritten, not even one from the same second. Gives the path
-// of the copy, and throws `std::filesystem::filesystem_error` if it cannot be made.
+// `when`. An earlier copy is never overwritten, not even one from the same second, and the copy
+// takes its name only once it is whole on the disk. Gives the path of the copy, and throws
+// `std::filesystem::filesystem_error` with the reason if it cannot be made; then nothing of it is
+// left in `folder`.
 std::filesystem::path keepPicture(const std::filesystem::path& picture,
                                   const std::filesystem::path& folder,
                                   std::chrono::system_clock::time_point when);

@@ -1,15 +1,60 @@
 // Property lists, particle definitions, skeletons and stored keys.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
+
+#include "engine/file_replacement.h"
 
 #include "engine/particle_system.h"
 #include "engine/property_list.h"
 #include "engine/skeleton.h"
 #include "tests/support/stage_test.h"
+
+// Every file and folder that is flushed to the disk while a test listens, by its inode, in order.
+class Flushes {
+ public:
+  static Flushes& listening() {
+    Flushes& flushes = all();
+    const std::scoped_lock lock(flushes.mutex_);
+    flushes.listening_ = true;
+    flushes.inodes_.clear();
+    return flushes;
+  }
+  static void note(int descriptor) {
+    Flushes& flushes = all();
+    struct stat status {};
+    const std::scoped_lock lock(flushes.mutex_);
+    if (flushes.listening_ && fstat(descriptor, &status) == 0) {
+      flushes.inodes_.push_back(status.st_ino);
+    }
+  }
+  std::vector<ino_t> heard() {
+    const std::scoped_lock lock(mutex_);
+    listening_ = false;
+    return inodes_;
+  }
+
+ private:
+  static Flushes& all() {
+    static Flushes flushes;
+    return flushes;
+  }
+
+  std::mutex mutex_;
+  bool listening_ = false;
+  std::vector<ino_t> inodes_;
+};
+
+extern "C" int fsync(int descriptor) {
+  static const auto systemFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  Flushes::note(descriptor);
+  return systemFsync(descriptor);
+}
 
 namespace {
 
@@ -266,6 +311,46 @@ TEST_F(StoredKeysTest, FileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_THAT(filesKept(), testing::Contains(saved));
     for (const auto& entry : fs::directory_iterator(game().dataFolder())) fs::remove(entry);
   }
+}
+
+ino_t inodeOf(const fs::path& file) {
+  struct stat status {};
+  stat(file.c_str(), &status);
+  return status.st_ino;
+}
+
+// A rename or a link is only on the disk once its folder is, and a power cut before that can take
+// the new file with it.
+TEST(FileReplacementTest, AWrittenFileAndThenItsFolderAreOnTheDiskWhenTheCallReturns) {
+  const replay::TemporaryFolder folder;
+  const fs::path replaced = folder.path() / "replaced";
+  const fs::path created = folder.path() / "created";
+  writeFile(replaced, "old");
+  const std::pair<fs::path, std::function<bool()>> cases[] = {
+      {replaced, [&] { return !replaceFile(replaced, "new"); }},
+      {created, [&] { return !createFile(created, "new"); }},
+  };
+  for (const auto& [file, write] : cases) {
+    Flushes& flushes = Flushes::listening();
+    ASSERT_TRUE(write()) << file;
+    EXPECT_THAT(flushes.heard(), testing::ElementsAre(inodeOf(file), inodeOf(folder.path())))
+        << file;
+    EXPECT_EQ(readFile(file), "new");
+  }
+}
+
+TEST(FileReplacementTest, ANewFileNeverTakesTheNameOfAnythingAndLeavesNoDraft) {
+  const replay::TemporaryFolder folder;
+  const fs::path taken = folder.path() / "taken";
+  const fs::path link = folder.path() / "link";
+  writeFile(taken, "first");
+  fs::create_symlink(folder.path() / "absent", link);
+  for (const fs::path& file : {taken, link}) {
+    EXPECT_EQ(createFile(file, "second"), std::errc::file_exists) << file;
+  }
+  EXPECT_EQ(readFile(taken), "first");
+  EXPECT_FALSE(fs::exists(folder.path() / "absent"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST(StoredKeysSharedTest, TwoCopiesOfTheGameFlushingAtOnceAlwaysLeaveAWholeFile) {

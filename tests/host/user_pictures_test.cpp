@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "engine/platform/home_folder.h"
@@ -133,6 +134,25 @@ TEST(UserPictures, APictureThatCannotBeKeptIsAnError) {
   EXPECT_THROW(
       keepPicture(home.path() / "Image_Save.png", home.path() / "Pictures/Glimmerwick", now),
       fs::filesystem_error);
+}
+
+TEST(UserPictures, APictureThatDoesNotFitLeavesNothingAndSaysWhy) {
+  const replay::TemporaryFolder home;
+  const fs::path picture = home.path() / "Image_Save.png";
+  const fs::path album = home.path() / "Pictures/Glimmerwick";
+  writeFile(picture, std::string(100000, 'p'));
+  fs::create_directories(album);
+  {
+    const FileSizeLimit full(40000);
+    try {
+      keepPicture(picture, album, std::chrono::system_clock::now());
+      ADD_FAILURE() << "kept a picture that did not fit";
+    } catch (const fs::filesystem_error& error) {
+      EXPECT_EQ(error.code(), std::errc::file_too_large) << error.what();
+      EXPECT_THAT(error.what(), testing::HasSubstr(std::strerror(EFBIG)));
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(album));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,19 @@ std::vector<std::string> linesOf(const std::string& text);
 // Asks until the answer is yes, and gives up only after far longer than the busiest machine needs.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
                               std::chrono::milliseconds pause = std::chrono::milliseconds(20));
+
+// Files may grow no larger than `bytes` while it lasts, and a write that goes past that fails as
+// one would on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uintmax_t bytes);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  std::uintmax_t before_;
+};
 
 // It is killed if it is still running when this object goes.
 class Process {
