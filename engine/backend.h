@@ -38,7 +38,8 @@ class Renderer {
   virtual std::shared_ptr<Texture> createTarget(int pixelsPerUnit) = 0;
   virtual void clearTarget(Texture& target) = 0;
   virtual void drawToTarget(const DrawList& list, Texture& target) = 0;
-  // Writes a PNG without alpha. Gives the reason if that fails.
+  // Writes a PNG without alpha, as a file of its own: a device or a pipe at `path` is replaced, not
+  // written into. Gives the reason if that fails.
   virtual std::optional<std::string> saveTarget(Texture& target,
                                                 const std::filesystem::path& path) = 0;
 };

@@ -20,7 +20,7 @@ class RenderTarget : public Sprite {
   void paint(const std::function<void(DrawList&)>& painter);
   // What all the painting so far has cost.
   std::size_t drawCalls() const { return drawCalls_; }
-  // Writes a PNG without alpha. Gives the reason if that fails.
+  // Writes a PNG without alpha, as `Renderer::saveTarget` does. Gives the reason if that fails.
   [[nodiscard]] std::optional<std::string> savePng(const std::filesystem::path& path) const;
 
  protected:

@@ -204,7 +204,8 @@ std::vector<Uint32> DecodedPicture::rows(int first, int count) const {
   return colors;
 }
 
-std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path) {
+std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path,
+                                    Streams streams) {
   startCodec();
   // The encoder does not notice a full disk, so it writes to memory, with room for its worst case.
   constexpr int kOverhead = 1024;
@@ -214,7 +215,8 @@ std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem:
     return withSdlError("cannot encode " + path.string());
   }
 
-  return replaceFile(path, {bytes.data(), static_cast<std::size_t>(SDL_RWtell(memory.get()))});
+  return replaceFile(path, {bytes.data(), static_cast<std::size_t>(SDL_RWtell(memory.get()))},
+                     streams);
 }
 
 }  // namespace engine::platform

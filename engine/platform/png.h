@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_replacement.h"
 #include "engine/platform/pixel_size.h"
 #include "engine/platform/sdl.h"
 
@@ -37,7 +38,8 @@ class DecodedPicture {
 
 // Reads the header alone. Nothing unless it is that of a PNG of a sensible size.
 std::optional<PixelSize> readPngSize(SDL_RWops& file);
-// Gives the reason if that fails.
-std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path);
+// Replaces the file as `replaceFile` does. Gives the reason if that fails.
+std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path,
+                                    Streams streams = Streams::kWrittenInto);
 
 }  // namespace engine::platform

@@ -148,7 +148,7 @@ void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
 std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
                                                    const std::filesystem::path& path) {
   const Surface pixels = readBack(dynamic_cast<TargetTexture&>(target));
-  return pixels ? writePng(*pixels, path) : withSdlError("cannot read the picture back");
+  return pixels ? writePng(*pixels, path, Streams::kReplaced) : withSdlError("cannot read the picture back");
 }
 
 void SdlRenderer::present(const DrawList& list) {

@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "engine/log.h"
@@ -238,7 +240,17 @@ TEST_F(RendererTest, ATargetIsSavedUprightWithoutAlphaOrTheReasonIsGiven) {
   EXPECT_EQ(*static_cast<const Color*>(saved->pixels), kRed);
 
   EXPECT_THAT(target.savePng(scratch("absent/saved.png")), Optional(HasSubstr("absent/saved.png")));
-  EXPECT_THAT(target.savePng("/dev/full"), Optional(HasSubstr("No space")));
+  {
+    const FileSizeLimit full(1000);
+    EXPECT_THAT(target.savePng(scratch("full.png")), Optional(HasSubstr(std::strerror(EFBIG))));
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch("full.png")));
+
+  // The picture is kept, so a pipe at its name is replaced: writing into it would hold the game
+  // until something read from it.
+  mkfifo(scratch("pipe.png").c_str(), S_IRUSR | S_IWUSR);
+  EXPECT_EQ(target.savePng(scratch("pipe.png")), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_regular_file(scratch("pipe.png")));
 }
 
 TEST_F(RendererTest, ALargePictureIsWholeHoweverMuchOfItWasLoadedAhead) {
