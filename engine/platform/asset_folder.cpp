@@ -96,7 +96,7 @@ Stream AssetFolder::open(std::string_view file) const {
 
 std::optional<std::string> AssetFolder::read(std::string_view file) const {
   const Stream stream = open(file);
-  if (!stream) return std::nullopt;
+  if (!stream || SDL_RWsize(stream.get()) > kMostBytesRead) return std::nullopt;
   std::size_t size = 0;
   const Handle<void, SDL_free> bytes(SDL_LoadFile_RW(stream.get(), &size, SDL_FALSE));
   if (!bytes) return std::nullopt;

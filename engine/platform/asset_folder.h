@@ -27,7 +27,12 @@ class AssetFolder {
   static std::optional<PixelSize> builtPictureSize(std::string_view file);
   std::filesystem::path pathOf(std::string_view file) const;  // Empty if there is no such file.
   Stream open(std::string_view file) const;                   // Null if it cannot be read.
+  // The whole file. Nothing if it cannot be read or is larger than `kMostBytesRead`.
   std::optional<std::string> read(std::string_view file) const;
+
+  // Many times the largest of the game's own files, so that a larger one can only be damaged, and
+  // reading it whole would take the memory of the machine.
+  static constexpr Sint64 kMostBytesRead = 16 << 20;
 
  private:
   void checkComplete() const;

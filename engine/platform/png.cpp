@@ -118,10 +118,19 @@ std::optional<PixelSize> readPngSize(SDL_RWops& file) {
   return size.isSensible() ? std::optional(size) : std::nullopt;
 }
 
-std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png) {
+Surface readPng(SDL_RWops& png, std::optional<PixelSize> size) {
   startCodec();
+  const Sint64 start = SDL_RWtell(&png);
+  const std::optional<PixelSize> header = readPngSize(png);
+  if (!header || (size && header != size) || SDL_RWseek(&png, start, RW_SEEK_SET) != start) {
+    return nullptr;
+  }
+  return Surface(IMG_LoadPNG_RW(&png));
+}
+
+std::optional<DecodedPicture> DecodedPicture::decode(SDL_RWops& png, PixelSize size) {
   DecodedPicture picture;
-  picture.pixels_.reset(IMG_LoadPNG_RW(&png));
+  picture.pixels_ = readPng(png, size);
   if (!picture.pixels_) return std::nullopt;
   SDL_Surface& pixels = *picture.pixels_;
 

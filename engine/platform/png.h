@@ -18,8 +18,9 @@ inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // with a palette, as most are, until then, unless it is shrunk.
 class DecodedPicture {
  public:
-  // Nothing if the file is damaged.
-  static std::optional<DecodedPicture> decode(SDL_RWops& png);
+  // Nothing if the file is damaged, which a header that gives another size than `size` shows
+  // before anything is decoded.
+  static std::optional<DecodedPicture> decode(SDL_RWops& png, PixelSize size);
 
   // Smoothly, to a size no larger than the present one. False if there is no memory for it.
   bool shrinkTo(PixelSize size);
@@ -38,6 +39,10 @@ class DecodedPicture {
 
 // Reads the header alone. Nothing unless it is that of a PNG of a sensible size.
 std::optional<PixelSize> readPngSize(SDL_RWops& file);
+// The whole picture, as the file gives it, if it is of a sensible size and, if there is one, of
+// `size`. A few bytes of a file can ask for gigabytes of pixels, so the header is read first. Null
+// if the file is damaged.
+Surface readPng(SDL_RWops& png, std::optional<PixelSize> size = std::nullopt);
 // Replaces the file as `replaceFile` does. Gives the reason if that fails.
 std::optional<std::string> writePng(SDL_Surface& picture, const std::filesystem::path& path,
                                     Streams streams = Streams::kWrittenInto);

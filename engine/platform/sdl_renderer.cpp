@@ -113,7 +113,7 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   // button that shows it can still be pressed, though nothing is drawn.
   const Stream stream = source();
   std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
-  if (!size) size = builtSize;
+  if (!size || (builtSize && size != builtSize)) size = builtSize;
   if (!size) return nullptr;
 
   auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source),
@@ -148,7 +148,8 @@ void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
 std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
                                                    const std::filesystem::path& path) {
   const Surface pixels = readBack(dynamic_cast<TargetTexture&>(target));
-  return pixels ? writePng(*pixels, path, Streams::kReplaced) : withSdlError("cannot read the picture back");
+  return pixels ? writePng(*pixels, path, Streams::kReplaced)
+                : withSdlError("cannot read the picture back");
 }
 
 void SdlRenderer::present(const DrawList& list) {

@@ -46,8 +46,8 @@ std::uint64_t SdlTexture::nextStamp() {
 
 const std::optional<DecodedPicture>& Decoding::finish() {
   std::call_once(once_, [this] {
-    if (const Stream stream = (*source_)()) picture_ = DecodedPicture::decode(*stream);
-    if (picture_ && (picture_->size() != fileSize_ || !picture_->shrinkTo(wanted_))) {
+    if (const Stream stream = (*source_)()) picture_ = DecodedPicture::decode(*stream, fileSize_);
+    if (picture_ && !picture_->shrinkTo(wanted_)) {
       picture_.reset();
     }
     finished_ = true;

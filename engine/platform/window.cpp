@@ -1,9 +1,9 @@
 #include "engine/platform/window.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <string_view>
+
+#include "engine/platform/png.h"
 
 namespace engine::platform {
 namespace {
@@ -50,8 +50,7 @@ void Window::resize(PixelSize size) {
 
 void Window::setIcon(SDL_RWops& png) {
   open();
-  if (const Surface icon{IMG_Load_RW(&png, SDL_FALSE)})
-    SDL_SetWindowIcon(window_.get(), icon.get());
+  if (const Surface icon = readPng(png)) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::connectToDisplay() {

@@ -1,9 +1,14 @@
 // Fuzzes the readers through the game itself: it plays on whatever has happened to its data files.
 // For other mutations than the usual ones, pass --gtest_random_seed=N.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/platform/mixer.h"
 #include "tests/support/stage_test.h"
@@ -51,6 +56,54 @@ std::string mutated(std::string bytes, Random& dice) {
   return bytes;
 }
 
+std::string bigEndian(std::uint32_t word) {
+  return {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
+          static_cast<char>(word >> 8), static_cast<char>(word)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+  const std::string body = type + data;
+  const auto* bytes = reinterpret_cast<const Bytef*>(body.data());
+  return bigEndian(data.size()) + body + bigEndian(crc32(0, bytes, body.size()));
+}
+
+// A valid picture of `side` by `side` pixels, all of one colour, which packs into a thousandth of
+// its pixels: a few bytes of a file that can ask for all the memory there is.
+std::string squarePng(std::uint32_t side) {
+  std::string pixels;
+  z_stream packer{};
+  deflateInit(&packer, Z_BEST_COMPRESSION);
+  // A row is a filter byte and a palette index a pixel, all of them 0.
+  std::uint64_t left = std::uint64_t{side + 1} * side;
+  std::vector<Bytef> zeros(1 << 20);
+  std::vector<Bytef> packed(1 << 20);
+  int status = Z_OK;
+  while (status != Z_STREAM_END) {
+    const auto now = static_cast<uInt>(std::min<std::uint64_t>(left, zeros.size()));
+    left -= now;
+    packer.next_in = zeros.data();
+    packer.avail_in = now;
+    do {
+      packer.next_out = packed.data();
+      packer.avail_out = packed.size();
+      status = deflate(&packer, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      pixels.append(reinterpret_cast<const char*>(packed.data()), packed.size() - packer.avail_out);
+    } while (packer.avail_out == 0);
+  }
+  deflateEnd(&packer);
+  const std::string kPaletteOfEightBits = {8, 3, 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n") +
+         pngChunk("IHDR", bigEndian(side) + bigEndian(side) + kPaletteOfEightBits) +
+         pngChunk("PLTE", "\xff\x80\x40") + pngChunk("IDAT", pixels) + pngChunk("IEND", "");
+}
+
+// The most memory that the process has held at once.
+std::size_t peakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
 class DamagedFilesTest : public GameTest {
  protected:
   // Drawn now and then in a small window, which decodes every picture all the same.
@@ -88,11 +141,23 @@ TEST_F(DamagedFilesTest, FileThatIsCutShortIsNamedOnceAndTheGameGoesOn) {
   }
 }
 
+TEST_F(DamagedFilesTest, DataFileFarLargerThanAnyOfTheGamesIsNamedOnceUnread) {
+  const std::string whole = readFile(assets.path() / "MultiLanguage.plist");
+  // Still well formed: what follows the end of a property list is only white space.
+  assets.write("MultiLanguage.plist", whole + std::string(20 << 20, ' '));
+  launchAndPlay();
+  EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("MultiLanguage.plist"));
+}
+
 TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStillWorks) {
   const std::string whole = readFile(assets.path() / "play.png");
   const std::string header = whole.substr(0, 33);
+  // A picture of another size than the one the game was built with is damaged too, and a header
+  // that asks for more pixels than any picture has would cost gigabytes to decode.
   const std::string damages[] = {std::string(whole.size(), '\0'), whole.substr(0, whole.size() / 2),
-                                 header + std::string(whole.size() - header.size(), 'Z')};
+                                 header + std::string(whole.size() - header.size(), 'Z'),
+                                 squarePng(2), squarePng(12000)};
+  constexpr std::size_t kMostBytesForOnePicture = 64 << 20;
   replay::Options options;
   options.assets = assets.path();
   options.draw = true;
@@ -103,12 +168,14 @@ TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStill
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 12));
     assets.write("play.png", damage);
+    const std::size_t peakBefore = peakBytes();
     launch(options);
     openMainMenu();
     ASSERT_TRUE(shows("play.png"));
     EXPECT_EQ(spriteOf("play.png")->box, intact);
     openChooser();
     EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("play.png"));
+    EXPECT_LT(peakBytes() - peakBefore, kMostBytesForOnePicture);
   }
 }
 
