@@ -16,8 +16,9 @@ namespace {
 
 std::unique_ptr<game::GameApplication> application;
 
-void throwToJava(JNIEnv& env, const char* message) {
-  jclass type = env.FindClass("java/lang/IllegalStateException");
+void throwToJava(JNIEnv& env, const char* message,
+                 const char* typeName = "java/lang/IllegalStateException") {
+  jclass type = env.FindClass(typeName);
   if (type == nullptr) return;
   jmethodID constructor = env.GetMethodID(type, "<init>", "(Ljava/lang/String;)V");
   jstring text = constructor != nullptr ? jni::toJava(env, message) : nullptr;
@@ -44,10 +45,18 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL Java_com_lorvanta_glimmerwick_GameSurfaceView_play(
     JNIEnv* env, jclass /*view*/, jstring assets, jint width, jint height, jboolean verbose) {
+  const engine::platform::PixelSize size{width, height};
+  if (!size.isSensible()) {
+    const std::string refusal =
+        engine::format("a window cannot be %dx%d pixels: each side is from 1 to %d", width, height,
+                       engine::platform::PixelSize::kLongestSide);
+    throwToJava(*env, refusal.c_str(), "java/lang/IllegalArgumentException");
+    return;
+  }
   try {
     engine::platform::PlayOptions options;
     options.assets = jni::toNative(*env, assets);
-    options.window.size = {width, height};
+    options.window.size = size;
     options.verbose = verbose == JNI_TRUE;
     jni::JavaHost host(*env);
     engine::platform::play(*application, host, options);

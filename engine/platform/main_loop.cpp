@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -63,6 +64,16 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
 }  // namespace
 
 void play(Application& application, Host& host, const PlayOptions& options) {
+  // The engine, the window and the sound are one of a kind, and a second play at once would share
+  // them with the first.
+  static std::atomic<bool> playing = false;
+  if (playing.exchange(true)) {
+    throw std::logic_error(
+        "the game is already playing, and can be played again once that play has returned");
+  }
+  const struct Ended {
+    ~Ended() { playing = false; }
+  } ended;
   setLogSink(options.verbose ? LogSink(printLogLine) : nullptr);
   if (!options.verbose) hushSystemLibraries();
   const AssetFolder assets(options.assets);

@@ -17,7 +17,8 @@ struct PlayOptions {
   bool verbose = false;          // Print every log line, and not only the warnings.
 };
 
-// Throws `std::runtime_error` without assets, a display or OpenGL.
+// Throws `std::runtime_error` without assets, a display or OpenGL, and `std::logic_error` while
+// another call plays.
 void play(Application& application, Host& host, const PlayOptions& options);
 
 // Makes `play` return after the present frame. Safe from any thread.

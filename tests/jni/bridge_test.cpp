@@ -125,6 +125,24 @@ TEST_F(BridgeTest, AMethodThatThrowsDoesNotStopTheGame) {
   EXPECT_THAT(log, Not(HasSubstr("Failed to find")));
 }
 
+TEST_F(BridgeTest, ASizeThatNoWindowCanHaveOrASecondGameAtOnceIsRefusedInOneLine) {
+  EXPECT_THAT(
+      play("refused"),
+      HasLinesInOrder(Lines{
+          "refused: java.lang.IllegalArgumentException: a window cannot be -5x100000 pixels: each "
+          "side is from 1 to 8192",
+          "refused: java.lang.IllegalArgumentException: a window cannot be 0x800 pixels: each side "
+          "is from 1 to 8192",
+          "refused: java.lang.IllegalArgumentException: a window cannot be 1280x-1 pixels: each "
+          "side is from 1 to 8192",
+          "refused: java.lang.IllegalArgumentException: a window cannot be 9000x800 pixels: each "
+          "side is from 1 to 8192",
+          "refused: java.lang.IllegalStateException: the game is already playing, and can be "
+          "played again once that play has returned",
+      }));
+  EXPECT_THAT(host_->errors(), Not(HasSubstr("played at")));
+}
+
 TEST(JavaHostTest, AGameThatCannotStartSaysWhy) {
   const PatchedAssets damaged;
   damaged.remove("play.png");

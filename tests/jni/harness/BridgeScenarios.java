@@ -6,6 +6,7 @@ import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CopyOnWriteArrayList;
 import java.util.concurrent.Semaphore;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.locks.LockSupport;
 import java.util.logging.LogRecord;
 
@@ -57,6 +58,20 @@ public final class BridgeScenarios {
         makeEveryCall();
         popupsToAwait++;
         break;
+      case "refused":
+        for (int[] size : new int[][] {{-5, 100000}, {0, 800}, {1280, -1}, {9000, 800}}) {
+          tryToPlay(size[0], size[1]);
+        }
+        // From another thread while the game plays, as a host with a second view might. Once:
+        // a second game that did start would come this way too.
+        AtomicBoolean tried = new AtomicBoolean();
+        duringSplashCall =
+            () -> {
+              if (!tried.getAndSet(true)) {
+                CompletableFuture.runAsync(() -> tryToPlay(1280, 800)).join();
+              }
+            };
+        break;
       default:
         throw new IllegalArgumentException(arguments[0]);
     }
@@ -86,6 +101,16 @@ public final class BridgeScenarios {
       throw failure;
     }
     return true;
+  }
+
+  /** Plays, or says in one line why it cannot. */
+  private static void tryToPlay(int width, int height) {
+    try {
+      GameSurfaceView.play(null, width, height, false);
+      System.err.println("played at " + width + "x" + height);
+    } catch (RuntimeException refusal) {
+      System.err.println("refused: " + refusal);
+    }
   }
 
   /** Runs while the game's thread is held, so whatever the game does about it must come later. */

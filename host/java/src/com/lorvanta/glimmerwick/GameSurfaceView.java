@@ -12,7 +12,9 @@ public final class GameSurfaceView {
    * Plays the game on this thread until its window closes. The game's calls arrive on this thread.
    *
    * @param assets the folder of pictures and sounds, or null for the game's own
-   * @throws IllegalStateException without assets, a display or OpenGL
+   * @throws IllegalStateException without assets, a display or OpenGL, or while another call plays
+   * @throws IllegalArgumentException for a size that no window can have: each side is from 1 to
+   *     8192 pixels
    */
   public static native void play(String assets, int width, int height, boolean verbose);
 
