@@ -33,7 +33,13 @@ StoredKeys::StoredKeys(fs::path file) : file_(std::move(file)) {
   std::error_code error;
   const fs::file_status status = fs::status(file_, error);
   if (status.type() == fs::file_type::not_found) return;
-  if (fs::is_regular_file(status) && fs::file_size(file_, error) > kMaxFileBytes) {
+  // A size that cannot be had tells of a file that cannot be read, not of one that is too large.
+  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(file_, error) : 0;
+  if (error) {
+    setAside("cannot be read");
+    return;
+  }
+  if (size > kMaxFileBytes) {
     setAside("is too large");
     return;
   }
