@@ -5,7 +5,18 @@
 file(GLOB_RECURSE files RELATIVE "${ASSETS}" "${ASSETS}/*")
 list(SORT files)
 set(entries "")
+set(names "")
 foreach(file IN LISTS files)
+  # The game knows a file by its bare name, so of two files of one name in different folders one
+  # could be missing and the check at launch would not see it.
+  get_filename_component(name "${file}" NAME)
+  list(FIND names "${name}" earlier)
+  if(NOT earlier EQUAL -1)
+    list(GET files ${earlier} other)
+    message(FATAL_ERROR "Two assets are named ${name}: ${other} and ${file}. The game knows each "
+      "file by its name alone, so one of them has to be renamed.")
+  endif()
+  list(APPEND names "${name}")
   set(size "")
   if(file MATCHES "\\.png$")
     # The width and the height are the two big-endian words after the signature and "IHDR".
@@ -19,7 +30,7 @@ foreach(file IN LISTS files)
   string(APPEND entries "      {\"${file}\", {${size}}},\n")
 endforeach()
 
-file(WRITE "${OUTPUT}" "// Written by the build from the assets folder.
+file(WRITE "${OUTPUT}.new" "// Written by the build from the assets folder.
 #include \"engine/platform/asset_manifest.h\"
 
 namespace engine::platform {
@@ -32,3 +43,6 @@ ${entries}  };
 
 }  // namespace engine::platform
 ")
+# Copied only when it changes, so that touching an asset does not build and link the library anew.
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

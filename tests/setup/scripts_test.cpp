@@ -1,5 +1,5 @@
 // ./play and tools/install-packages, run as a user without root, with stand-ins for the system's
-// commands so that nothing is installed.
+// commands so that nothing is installed; and the build's list of the assets.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +60,43 @@ TEST_F(ScriptTest, PlaySaysWhoseTheBuildFolderIsAndHowToGetItBack) {
   EXPECT_THAT(play.errors(),
               HasSubstr("sudo chown -R someone: " + (checkout.path() / "build").string()));
   EXPECT_EQ(asked(), std::vector<std::string>{});
+}
+
+TEST(AssetListTest, TwoFilesOfOneNameAreAnErrorThatNamesBoth) {
+  const replay::TemporaryFolder assets;
+  for (const char* folder : {"salon", "spa"}) {
+    fs::create_directory(assets.path() / folder);
+    writeFile(assets.path() / folder / "towel.plist", "<plist/>");
+  }
+  const fs::path list = assets.path() / "list.cpp";
+  Process build({CMAKE_PROGRAM, "-DASSETS=" + assets.path().string(), "-DOUTPUT=" + list.string(),
+                 "-P", SOURCE_FOLDER "/cmake/AssetManifest.cmake"});
+  EXPECT_NE(build.exitStatus(), 0);
+  EXPECT_THAT(build.errors(), HasSubstr("salon/towel.plist and spa/towel.plist"));
+  EXPECT_FALSE(fs::exists(list));
+}
+
+// Everything in the library that depends on the list is built and linked anew when it changes.
+TEST(AssetListTest, IsWrittenOnlyWhenItChanges) {
+  const replay::TemporaryFolder assets;
+  const replay::TemporaryFolder build;
+  const fs::path list = build.path() / "list.cpp";
+  const auto listAssets = [&] {
+    Process build({CMAKE_PROGRAM, "-DASSETS=" + assets.path().string(), "-DOUTPUT=" + list.string(),
+                   "-P", SOURCE_FOLDER "/cmake/AssetManifest.cmake"});
+    EXPECT_EQ(build.exitStatus(), 0) << build.errors();
+  };
+  writeFile(assets.path() / "towel.plist", "<plist/>");
+  listAssets();
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(list, longAgo);
+
+  writeFile(assets.path() / "towel.plist", "<plist><dict/></plist>");
+  listAssets();
+  EXPECT_EQ(fs::last_write_time(list), longAgo) << "rewritten though no file came or went";
+  writeFile(assets.path() / "soap.plist", "<plist/>");
+  listAssets();
+  EXPECT_THAT(readFile(list), HasSubstr("soap.plist"));
 }
 
 }  // namespace
