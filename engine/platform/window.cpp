@@ -1,5 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -9,6 +12,64 @@ namespace engine::platform {
 namespace {
 
 constexpr const char* kNoOpenGl = "the game needs OpenGL or OpenGL ES, and neither works here";
+
+// Xlib ends the process on an error that nobody handles, and SDL handles none of those that an
+// OpenGL driver that does not work raises while the window is made. While this lasts, such an error
+// is noted instead, and the game can say that there is no OpenGL.
+class X11ErrorsNoted {
+ public:
+  // Errors come some time after the requests that caused them: those of the requests that
+  // `window` has made come in before this ends.
+  explicit X11ErrorsNoted(const Handle<SDL_Window, SDL_DestroyWindow>& window) : window_(window) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    // SDL has loaded the library already, but for itself alone.
+    library_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (library_ == nullptr) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "XSetErrorHandler"));
+    sync_ = reinterpret_cast<Sync>(dlsym(library_, "XSync"));
+    if (setHandler_ == nullptr || sync_ == nullptr) return;
+    raised_ = false;
+    previous_ = setHandler_(&note);
+  }
+  X11ErrorsNoted(const X11ErrorsNoted&) = delete;
+  X11ErrorsNoted& operator=(const X11ErrorsNoted&) = delete;
+  ~X11ErrorsNoted() {
+    if (previous_ != nullptr) {
+      raisedAny();
+      setHandler_(previous_);
+    }
+    if (library_ != nullptr) dlclose(library_);
+  }
+
+  bool raisedAny() const {
+    if (previous_ == nullptr) return false;
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (window_ && SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE &&
+        system.subsystem == SDL_SYSWM_X11) {
+      sync_(system.info.x11.display, 0);
+    }
+    return raised_;
+  }
+
+ private:
+  using Handler = int (*)(Display*, XErrorEvent*);
+  using SetHandler = Handler (*)(Handler);
+  using Sync = int (*)(Display*, int);
+
+  static int note(Display* /*display*/, XErrorEvent* /*error*/) {
+    raised_ = true;
+    return 0;
+  }
+
+  static inline bool raised_ =
+      false;  // Xlib calls the handler on the thread that makes the window.
+  const Handle<SDL_Window, SDL_DestroyWindow>& window_;
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+  Sync sync_ = nullptr;
+  Handler previous_ = nullptr;
+};
 
 // Without a display SDL falls back on a driver that shows nothing, which would look like a hang.
 bool fellBackOnNothing() {
@@ -22,8 +83,14 @@ bool fellBackOnNothing() {
 void Window::open() {
   if (renderer_) return;
   connectToDisplay();
+  const X11ErrorsNoted errors(window_);
   createWindow();
   createRenderer();
+  if (errors.raisedAny()) {
+    renderer_.reset();
+    window_.reset();
+    throw std::runtime_error(kNoOpenGl);
+  }
 }
 
 SDL_Renderer* Window::renderer() {

@@ -79,6 +79,17 @@ TEST(DesktopHost, WhatItCannotDoWithoutGetsOneClearMessage) {
   }
 }
 
+TEST(DesktopHost, AnOpenGLDriverThatFailsUnderX11IsNoOpenGL) {
+  Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
+  ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }));
+  ASSERT_FALSE(server.hasEnded()) << server.errors();
+  Process game({"DISPLAY=:" + linesOf(server.output()).front(), "LIBGL_DRIVERS_PATH=/nonexistent",
+                program()});
+  EXPECT_EQ(game.exitStatus(), 1);
+  // The driver says what it lacks, but the last word is the game's.
+  EXPECT_THAT(linesOf(game.errors()).back(), HasSubstr("the game needs OpenGL")) << game.errors();
+}
+
 TEST(DesktopHost, PlaysOnSilentlyWithoutASoundDeviceAndSaysSoInOneLine) {
   Process game({kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", program()});
   EXPECT_TRUE(launches(game));
