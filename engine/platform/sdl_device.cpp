@@ -33,10 +33,7 @@ std::string SdlDevice::languageCode() const {
 }
 
 void SdlDevice::showMessageBox(const std::string& message, const std::string& title) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                               SDL_GetKeyboardFocus()) != 0) {
-    logWarning("%s: %s", title.c_str(), message.c_str());
-  }
+  messageBoxes_.show(title, message);
 }
 
 }  // namespace engine::platform

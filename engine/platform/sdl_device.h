@@ -3,6 +3,7 @@
 
 #include "engine/backend.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/message_boxes.h"
 
 namespace engine::platform {
 
@@ -25,6 +26,7 @@ class SdlDevice : public Device {
  private:
   const AssetFolder& assets_;
   std::filesystem::path dataFolder_;
+  MessageBoxes messageBoxes_;
 };
 
 }  // namespace engine::platform

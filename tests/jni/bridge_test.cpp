@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/support/stage_test.h"
 
@@ -141,6 +144,38 @@ TEST_F(BridgeTest, ASizeThatNoWindowCanHaveOrASecondGameAtOnceIsRefusedInOneLine
           "played again once that play has returned",
       }));
   EXPECT_THAT(host_->errors(), Not(HasSubstr("played at")));
+}
+
+// The processes whose command line holds `word`.
+int processesWith(const std::string& word) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string command = readFile(entry.path() / "cmdline");
+    std::replace(command.begin(), command.end(), '\0', ' ');
+    found += command.find(word) != std::string::npos;
+  }
+  return found;
+}
+
+// A callback's message box leaves the game playing, and goes when the game goes, even if it is
+// killed. A box is a copy of the game's process, and another that SDL makes to draw it, and it
+// keeps the game's window on the screen while it lasts.
+TEST(JavaHostTest, AMessageBoxLetsTheGamePlayOnAndNeverOutlivesIt) {
+  Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x24"});
+  ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }));
+  ASSERT_FALSE(server.hasEnded()) << server.errors();
+  const std::string classPath = inLib("glimmerwick.jar") + ":" + inLib("bridge_scenarios.jar");
+  // Marks the game's processes, and those that it starts as copies of itself.
+  const std::string mark = "-Dglimmerwick.trial=" + server.folder().string();
+  Process host({"DISPLAY=:" + linesOf(server.output()).front(), JAVA_PROGRAM, mark,
+                "-Djava.library.path=" + inLib(""), "-cp", classPath,
+                "com.lorvanta.glimmerwick.BridgeScenarios", "box"});
+  ASSERT_TRUE(host.prints("plays beside the box")) << host.errors();
+  EXPECT_TRUE(eventually([&] { return processesWith(mark) == 3; })) << "the game and its box";
+
+  kill(host.id(), SIGKILL);
+  EXPECT_EQ(host.exitStatus(), 128 + SIGKILL);
+  EXPECT_TRUE(eventually([&] { return processesWith(mark) == 0; }));
 }
 
 TEST(JavaHostTest, AGameThatCannotStartSaysWhy) {

@@ -25,6 +25,7 @@ public final class BridgeScenarios {
   private static int popupsToAwait = 1;
   private static volatile boolean throwing;
   private static volatile Runnable duringSplashCall = () -> {};
+  private static Runnable scenario = BridgeScenarios::playToTheEnd;
 
   private BridgeScenarios() {}
 
@@ -58,6 +59,9 @@ public final class BridgeScenarios {
         makeEveryCall();
         popupsToAwait++;
         break;
+      case "box":
+        scenario = BridgeScenarios::playBesideABox;
+        break;
       case "refused":
         for (int[] size : new int[][] {{-5, 100000}, {0, 800}, {1280, -1}, {9000, 800}}) {
           tryToPlay(size[0], size[1]);
@@ -76,7 +80,7 @@ public final class BridgeScenarios {
         throw new IllegalArgumentException(arguments[0]);
     }
 
-    Thread player = new Thread(BridgeScenarios::playToTheEnd);
+    Thread player = new Thread(scenario);
     player.setDaemon(true);
     player.start();
     AppActivity.main(new String[] {"--verbose"});
@@ -135,6 +139,15 @@ public final class BridgeScenarios {
       pressBack();
       pause();
     }
+  }
+
+  /** Asks for a message box and goes on to the main menu, where the test ends the game. */
+  private static void playBesideABox() {
+    splashIsUp.join();
+    AndroidJNI.isAdColonyAdAvailable();
+    tapSplashButton();
+    popups.acquireUninterruptibly(popupsToAwait);
+    System.err.println("plays beside the box");
   }
 
   /** The game's native frame is still open, so a local reference would keep its object alive. */
