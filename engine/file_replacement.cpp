@@ -127,6 +127,21 @@ void flushFolderOf(const std::filesystem::path& file) {
   ::close(descriptor);
 }
 
+// Gives the draft the name `file` if nothing has that name, even a moment ago by another writer,
+// which a rename would replace. The draft's own name is gone then. Gives the error if not.
+int claimName(const std::string& draft, const std::filesystem::path& file) {
+  if (::link(draft.c_str(), file.c_str()) == 0) {
+    ::unlink(draft.c_str());
+    return 0;
+  }
+  const int error = errno;
+  // A file system without hard links, such as that of many a memory card, may still rename
+  // without replacing.
+  if (error != EPERM) return error;
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  return errno == EINVAL ? error : errno;  // EINVAL says that it cannot do that either.
+}
+
 }  // namespace
 
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view bytes,
@@ -149,10 +164,11 @@ std::error_code createFile(const std::filesystem::path& file, std::string_view b
   removeAbandonedDrafts(file);
   Draft draft(file, bytes);
   int error = draft.error();
-  // A link, unlike a rename, fails on a name that is taken, even one taken a moment ago by another
-  // writer. The draft's own name goes again whether it succeeds or not.
-  if (error == 0 && ::link(draft.path().c_str(), file.c_str()) != 0) error = errno;
-  if (error == 0) flushFolderOf(file);
+  if (error == 0) error = claimName(draft.path(), file);
+  if (error == 0) {
+    draft.keep();
+    flushFolderOf(file);
+  }
   return {error, std::generic_category()};
 }
 

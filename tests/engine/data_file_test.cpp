@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -49,6 +50,17 @@ class Flushes {
   bool listening_ = false;
   std::vector<ino_t> inodes_;
 };
+
+// Hard links fail while this is set, as on a file system that has none.
+std::atomic<bool> noHardLinks = false;
+
+extern "C" int link(const char* from, const char* to) {
+  static const auto systemLink =
+      reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "link"));
+  if (!noHardLinks) return systemLink(from, to);
+  errno = EPERM;
+  return -1;
+}
 
 extern "C" int fsync(int descriptor) {
   static const auto systemFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
@@ -340,17 +352,24 @@ TEST(FileReplacementTest, AWrittenFileAndThenItsFolderAreOnTheDiskWhenTheCallRet
 }
 
 TEST(FileReplacementTest, ANewFileNeverTakesTheNameOfAnythingAndLeavesNoDraft) {
-  const replay::TemporaryFolder folder;
-  const fs::path taken = folder.path() / "taken";
-  const fs::path link = folder.path() / "link";
-  writeFile(taken, "first");
-  fs::create_symlink(folder.path() / "absent", link);
-  for (const fs::path& file : {taken, link}) {
-    EXPECT_EQ(createFile(file, "second"), std::errc::file_exists) << file;
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "with hard links" : "without");
+    noHardLinks = !hardLinks;
+    const replay::TemporaryFolder folder;
+    const fs::path taken = folder.path() / "taken";
+    const fs::path link = folder.path() / "link";
+    writeFile(taken, "first");
+    fs::create_symlink(folder.path() / "absent", link);
+    for (const fs::path& file : {taken, link}) {
+      EXPECT_EQ(createFile(file, "second"), std::errc::file_exists) << file;
+    }
+    EXPECT_FALSE(createFile(folder.path() / "new", "third"));
+    noHardLinks = false;
+    EXPECT_EQ(readFile(taken), "first");
+    EXPECT_EQ(readFile(folder.path() / "new"), "third");
+    EXPECT_FALSE(fs::exists(folder.path() / "absent"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
   }
-  EXPECT_EQ(readFile(taken), "first");
-  EXPECT_FALSE(fs::exists(folder.path() / "absent"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST(StoredKeysSharedTest, TwoCopiesOfTheGameFlushingAtOnceAlwaysLeaveAWholeFile) {
