@@ -183,6 +183,12 @@ void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPicture
   shown_.emplace(list, size);
 }
 
+bool SdlRenderer::isSettled() const {
+  const auto loading = [](const auto& weak) { return !weak.expired(); };
+  return shown_ && framesHeldInARow_ == 0 && std::ranges::none_of(awaitingUpload_, loading) &&
+         std::ranges::none_of(toDecode_, loading) && std::ranges::none_of(decodingAhead_, loading);
+}
+
 void SdlRenderer::finish() {
   // Reading one pixel has to wait for all of them.
   const SDL_Rect corner{0, 0, 1, 1};

@@ -48,6 +48,9 @@ class SdlRenderer : public Renderer {
   void present(const DrawList& list);
   // The same, waiting for every picture. For a window that has nothing to show yet.
   void presentWhole(const DrawList& list);
+  // True when the window shows the last list presented and no picture waits to be decoded or
+  // uploaded, so that another frame of the same list would do nothing.
+  bool isSettled() const;
   // For when the window may have lost what it showed, as when it is uncovered.
   void forgetShownFrame() { shown_.reset(); }
   // Returns when everything that has been asked for is drawn.
