@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -175,13 +176,54 @@ void SdlRenderer::presentWhole(const DrawList& list) {
 
 void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPictures) {
   framesHeldInARow_ = 0;
-  if (ShownFrame(list, size) == shown_) return;
-  drawFrame(list, size, waitForPictures);
-  SDL_RenderPresent(window_.renderer());
+  const ShownFrame frame(list, size);
+  if (frame == shown_) return;
+  SDL_Renderer* renderer = window_.renderer();
+  const std::optional<SDL_Rect> changed = shown_ ? frame.changedSince(*shown_) : std::nullopt;
+  // A frame drawn whole goes straight to the window, which saves the copy while a scene fades or
+  // moves as a whole; the copy is only made once a frame changes in part.
+  if (!changed) {
+    kept_.reset();
+    drawFrame(list, size, waitForPictures);
+  } else if (keep(list, size, *changed, waitForPictures)) {
+    SDL_Texture* pixels = kept_->pixelsToDraw(renderer);
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, pixels, nullptr, nullptr);
+  } else {
+    drawFrame(list, size, waitForPictures);
+  }
+  SDL_RenderPresent(renderer);
   ++framesShown_;
   // Again, for pictures that have just been uploaded.
   shown_.emplace(list, size);
 }
+
+bool SdlRenderer::keep(const DrawList& list, PixelSize size, const SDL_Rect& changed,
+                       bool waitForPictures) {
+  SDL_Renderer* renderer = window_.renderer();
+  const bool whole = !kept_;
+  if (whole) kept_.emplace(size);
+  const TargetBinding binding{renderer, *kept_};
+  if (!binding) {
+    kept_.reset();
+    return false;
+  }
+  if (whole) {
+    drawFrame(list, size, waitForPictures);
+    return true;
+  }
+  // Clearing ignores the clip, so the part is painted black instead.
+  SDL_RenderSetClipRect(renderer, &changed);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer, &changed);
+  draw(list, size, waitForPictures);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  ++framesRedrawnInPart_;
+  return true;
+}
+
+Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
 bool SdlRenderer::isSettled() const {
   const auto loading = [](const auto& weak) { return !weak.expired(); };
@@ -225,6 +267,56 @@ SdlRenderer::ShownFrame::ShownFrame(const DrawList& list, PixelSize size)
     batches.push_back({dynamic_cast<const SdlTexture&>(*batch.texture).stamp(), batch.blend,
                        batch.firstVertex, batch.quadCount});
   }
+}
+
+// Each quad that has moved, changed colour or shows a picture that has changed, where it was and
+// where it is. A list of another shape is drawn whole, and so is a part that is not much smaller:
+// it costs a copy of the whole window besides.
+std::optional<SDL_Rect> SdlRenderer::ShownFrame::changedSince(const ShownFrame& before) const {
+  if (size != before.size || batches.size() != before.batches.size() ||
+      vertices.size() != before.vertices.size()) {
+    return std::nullopt;
+  }
+  float left = static_cast<float>(size.width);
+  float top = static_cast<float>(size.height);
+  float right = 0;
+  float bottom = 0;
+  const auto cover = [&](std::span<const DrawList::Vertex> corners) {
+    for (const DrawList::Vertex& corner : corners) {
+      const SDL_FPoint pixel = toPixels(corner.position, size);
+      left = std::min(left, pixel.x);
+      top = std::min(top, pixel.y);
+      right = std::max(right, pixel.x);
+      bottom = std::max(bottom, pixel.y);
+    }
+  };
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    const Batch& now = batches[i];
+    const Batch& then = before.batches[i];
+    if (now.blend != then.blend || now.firstVertex != then.firstVertex ||
+        now.quadCount != then.quadCount) {
+      return std::nullopt;
+    }
+    for (std::size_t quad = 0; quad < now.quadCount; ++quad) {
+      const std::size_t first = now.firstVertex + quad * kQuadCorners;
+      const auto corners = std::span(vertices).subspan(first, kQuadCorners);
+      const auto earlier = std::span(before.vertices).subspan(first, kQuadCorners);
+      if (now.stamp == then.stamp && std::ranges::equal(corners, earlier)) continue;
+      cover(corners);
+      cover(earlier);
+    }
+  }
+  // A pixel is drawn if its centre is inside, and filtering reaches a little beyond.
+  const SDL_Rect whole{0, 0, size.width, size.height};
+  const int x = static_cast<int>(std::floor(left)) - 1;
+  const int y = static_cast<int>(std::floor(top)) - 1;
+  const SDL_Rect part{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                      static_cast<int>(std::ceil(bottom)) + 1 - y};
+  SDL_Rect clipped;
+  if (SDL_IntersectRect(&part, &whole, &clipped) == SDL_FALSE) return std::nullopt;
+  const auto area = [](const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; };
+  if (area(clipped) * 2 > area(whole)) return std::nullopt;
+  return clipped;
 }
 
 PixelSize SdlRenderer::outputSize() const {

@@ -2,7 +2,8 @@
 //
 // A frame that would show what the window already shows is not drawn again, and one whose pictures
 // are not ready yet leaves the last one up for a few frames, instead of stalling the game while
-// they are decoded.
+// they are decoded. A frame that differs from the last in a small part is drawn again in that part
+// alone, over a copy of the last, which a software rasteriser needs most.
 #pragma once
 
 #include <deque>
@@ -66,6 +67,10 @@ class SdlRenderer : public Renderer {
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
+  // How many of the frames shown were drawn again only where they differ from the one before.
+  std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
+  // What the window shows now, as 24-bit RGB; null before the first frame.
+  Surface shownPixels();
 
  private:
   using Clock = PictureTexture::Clock;
@@ -85,6 +90,8 @@ class SdlRenderer : public Renderer {
 
     ShownFrame(const DrawList& list, PixelSize size);
     bool operator==(const ShownFrame&) const = default;
+    // The pixels that may differ from `before`, or none if it is not worth telling them apart.
+    std::optional<SDL_Rect> changedSince(const ShownFrame& before) const;
   };
 
   PixelSize outputSize() const;
@@ -92,6 +99,9 @@ class SdlRenderer : public Renderer {
   // Uploads what the list needs until `deadline`. True when all of it can be drawn.
   bool preparePictures(const DrawList& list, Clock::time_point deadline);
   void show(const DrawList& list, PixelSize size, bool waitForPictures);
+  // Draws into the kept copy of the window: only the part that has changed, if the copy is of the
+  // frame before. False if there is no room for a copy.
+  bool keep(const DrawList& list, PixelSize size, const SDL_Rect& changed, bool waitForPictures);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
@@ -116,6 +126,10 @@ class SdlRenderer : public Renderer {
   SpareBackdrop spareBackdrop_;
   float density_;
   std::optional<ShownFrame> shown_;
+  // Frames that change in part are drawn here, so that the next can keep what it does not change.
+  // None while frames are drawn whole.
+  std::optional<TargetTexture> kept_;
+  std::size_t framesRedrawnInPart_ = 0;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;

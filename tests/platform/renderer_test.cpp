@@ -377,6 +377,62 @@ TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
   EXPECT_THAT(game().picture().at({200, 600}), Is(kGreen));
 }
 
+// How many pixels of two pictures of the same size differ at all.
+int pixelsApart(const SDL_Surface& one, const SDL_Surface& other) {
+  int apart = 0;
+  for (int row = 0; row < one.h; ++row) {
+    const auto* a = static_cast<const Uint8*>(one.pixels) + row * one.pitch;
+    const auto* b = static_cast<const Uint8*>(other.pixels) + row * other.pitch;
+    for (int column = 0; column < one.w * 3; column += 3) {
+      apart += std::memcmp(a + column, b + column, 3) != 0 ? 1 : 0;
+    }
+  }
+  return apart;
+}
+
+TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
+  paint("veil.png", {200, 100, 40, 128});
+  Layer& scene = open({.width = 512, .height = 256, .draw = true});
+  // Part of the window is bare, where nothing covers what was there before.
+  place(scene, "white.png", kDesignCentre, {0, 0, 200}).setScale(5);
+  Sprite& veil = place(scene, "veil.png", {300, 300});
+  Sprite& red = place(scene, "white.png", {340, 330}, kRed);
+  red.setOpacity(200);
+  Sprite& glow = place(scene, "veil.png", {360, 280});
+  glow.setBlend(kAdditiveBlend);
+  Sprite& bare = place(scene, "veil.png", {900, 680});
+  wait(1);
+  // The first frame that changes in part is drawn whole, to keep.
+  bare.setOpacity(250);
+  game().frame();
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved by a fraction of a pixel",
+       [&] {
+         veil.setPosition(veil.position() + Point{0.3F, 0.7F});
+       }},
+      {"turned", [&] { red.setRotation(red.rotation() + 7); }},
+      {"grown", [&] { glow.setScale(glow.scaleX() * 1.1F); }},
+      {"faded", [&] { red.setOpacity(red.opacity() - 50); }},
+      {"two far apart",
+       [&] {
+         veil.setPosition(veil.position() + Point{2, 0});
+         bare.setPosition(bare.position() + Point{0, 3});
+       }},
+  };
+  platform::SdlRenderer& renderer = game().renderer();
+  for (const auto& [change, make] : changes) {
+    const std::size_t before = renderer.framesRedrawnInPart();
+    make();
+    game().frame();
+    EXPECT_EQ(renderer.framesRedrawnInPart(), before + 1) << change;
+    const platform::Surface shown = renderer.shownPixels();
+    const platform::Surface whole = renderer.capture(game().drawList());
+    ASSERT_TRUE(shown && whole);
+    EXPECT_EQ(pixelsApart(*shown, *whole), 0) << change;
+  }
+}
+
 TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
   const std::string good = readFile(scratch("white.png"));
   files_.emplace_back("empty.png", "");
