@@ -14,6 +14,7 @@
 
 #include "engine/backend.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/partial_present.h"
 #include "engine/platform/sdl_texture.h"
 #include "engine/platform/window.h"
 #include "engine/platform/workers.h"
@@ -90,8 +91,8 @@ class SdlRenderer : public Renderer {
 
     ShownFrame(const DrawList& list, PixelSize size);
     bool operator==(const ShownFrame&) const = default;
-    // The pixels that may differ from `before`, or none if it is not worth telling them apart.
-    std::optional<SDL_Rect> changedSince(const ShownFrame& before) const;
+    // The parts that may differ from `before`, or none if it is not worth telling them apart.
+    std::vector<SDL_Rect> changedSince(const ShownFrame& before) const;
   };
 
   PixelSize outputSize() const;
@@ -99,15 +100,24 @@ class SdlRenderer : public Renderer {
   // Uploads what the list needs until `deadline`. True when all of it can be drawn.
   bool preparePictures(const DrawList& list, Clock::time_point deadline);
   void show(const DrawList& list, PixelSize size, bool waitForPictures);
-  // Draws into the kept copy of the window: only the part that has changed, if the copy is of the
+  // Draws over a copy of the last frame, if any part is unchanged, and swaps the window's buffers.
+  void swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
+            bool waitForPictures);
+  // Draws into the kept copy of the window: only the parts that have changed, if the copy is of the
   // frame before. False if there is no room for a copy.
-  bool keep(const DrawList& list, PixelSize size, const SDL_Rect& changed, bool waitForPictures);
+  bool keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
+            bool waitForPictures);
+  // Draws these parts of the list again over what the surface holds.
+  void drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts,
+                 bool waitForPictures);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
   void drawFrame(const DrawList& list, PixelSize size, bool waitForPictures = true);
   void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);
   void drawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitForPictures);
+  // The indices of the quads, of these corners, that reach into `part_`.
+  std::span<const int> quadsInPart(std::span<const SDL_FPoint> corners);
   Surface readBack(TargetTexture& target);
   // Queues the decoding, before the others if it is `first`, to start once there is room for it.
   void decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first);
@@ -129,12 +139,16 @@ class SdlRenderer : public Renderer {
   // Frames that change in part are drawn here, so that the next can keep what it does not change.
   // None while frames are drawn whole.
   std::optional<TargetTexture> kept_;
+  std::optional<PartialPresent> partialPresent_;  // Once there is a window.
+  bool backBufferHoldsLast_ = false;
   std::size_t framesRedrawnInPart_ = 0;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
+  std::optional<SDL_Rect> part_;  // Of the frame being drawn, if it is drawn only there.
+  std::vector<int> partIndices_;
   std::optional<Workers> decoders_;
 };
 

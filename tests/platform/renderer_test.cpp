@@ -419,6 +419,12 @@ TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
          veil.setPosition(veil.position() + Point{2, 0});
          bare.setPosition(bare.position() + Point{0, 3});
        }},
+      {"hidden", [&] { glow.setVisible(false); }},
+      {"shown again, and one far off moved",
+       [&] {
+         glow.setVisible(true);
+         bare.setPosition(bare.position() + Point{0, 3});
+       }},
   };
   platform::SdlRenderer& renderer = game().renderer();
   for (const auto& [change, make] : changes) {
