@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 constexpr std::array kSoftwareRasterisers{"llvmpipe", "softpipe", "swrast"};
 
-bool drawsInSoftware() {
+bool rasterisesInSoftware() {
   using GetString = const unsigned char* (*)(unsigned name);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = getString != nullptr ? getString(kRendererName) : nullptr;
@@ -39,12 +39,13 @@ bool copiesSubBuffers(void* display, int screen) {
 
 }  // namespace
 
-PartialPresent::PartialPresent(SDL_Renderer* renderer) : renderer_(renderer) {
+PartialPresent::PartialPresent(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(rasterisesInSoftware()) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-      info.subsystem != SDL_SYSWM_X11 || !drawsInSoftware()) {
+      info.subsystem != SDL_SYSWM_X11 || !software_) {
     return;
   }
   Display* display = info.info.x11.display;

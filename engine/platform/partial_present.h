@@ -15,6 +15,9 @@ class PartialPresent {
   explicit PartialPresent(SDL_Renderer* renderer);
 
   bool isAvailable() const { return copy_ != nullptr; }
+  // Whether OpenGL draws on the processor, where drawing the whole window costs the most. Else a
+  // frame is best drawn whole, as it is cheap, with no copy of the last one to keep.
+  bool drawsInSoftware() const { return software_; }
   // Shows `part`, in pixels from the top left of a window of `size`, once the renderer has drawn.
   void show(const SDL_Rect& part, PixelSize size);
 
@@ -23,6 +26,7 @@ class PartialPresent {
                                  int height);
 
   SDL_Renderer* renderer_;
+  bool software_;
   CopySubBuffer copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;

@@ -179,9 +179,10 @@ void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPicture
   const ShownFrame frame(list, size);
   if (frame == shown_) return;
   SDL_Renderer* renderer = window_.renderer();
-  const std::vector<SDL_Rect> changed =
-      shown_ ? frame.changedSince(*shown_) : std::vector<SDL_Rect>();
   if (!partialPresent_) partialPresent_.emplace(renderer);
+  const std::vector<SDL_Rect> changed = shown_ && partialPresent_->drawsInSoftware()
+                                            ? frame.changedSince(*shown_)
+                                            : std::vector<SDL_Rect>();
   if (partialPresent_->isAvailable() && !changed.empty()) {
     // Only a swap, which follows the window's size, leaves the back buffer without the frame.
     if (backBufferHoldsLast_) {

@@ -2,8 +2,8 @@
 //
 // A frame that would show what the window already shows is not drawn again, and one whose pictures
 // are not ready yet leaves the last one up for a few frames, instead of stalling the game while
-// they are decoded. A frame that differs from the last in a small part is drawn again in that part
-// alone, over a copy of the last, which a software rasteriser needs most.
+// they are decoded. Where OpenGL draws in software, a frame that differs from the last in small
+// parts is drawn again in those alone, over the last.
 #pragma once
 
 #include <deque>
