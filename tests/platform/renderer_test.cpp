@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/png.h"
+#include "engine/platform/sdl_texture.h"
 #include "engine/render_target.h"
 #include "tests/support/stage_test.h"
 
@@ -286,8 +288,15 @@ TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
     backdrops.push_back(&place(scene, format("backdrop%d.png", backdrop), kDesignCentre));
     backdrops.back()->setVisible(false);
   }
-  // In real time, because decoding goes on beside the frames.
-  for (int frame = 0; frame < 120; ++frame) {
+  // In real time, because decoding goes on beside the frames, and for as long as a busy machine
+  // needs: a renderer that stalls once the queue is full never gets there.
+  const auto uploaded = [&] {
+    return std::all_of(backdrops.begin(), backdrops.end(), [](const Sprite* backdrop) {
+      return dynamic_cast<const platform::PictureTexture&>(*backdrop->texture()).isUploaded();
+    });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!uploaded() && std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
