@@ -1,15 +1,21 @@
 """Measures the baked sounds as the game hears them: python3 -m art.sound.check [--verbose]
 
-Every file is decoded by SDL2_mixer. Loudness, peak, lead-in and loop seams are held to limits,
-and Whisper, which knows nothing of the lines, has to hear each voice line word for word.
+Every file is decoded by SDL2_mixer. Loudness, peak, lead-in and loop seams are held to limits.
+A panel of four speech recognisers, which know nothing of the lines, hears each voice line; the
+expected words and what each listener heard are compared as espeak-ng's phonemes, so that words
+that sound alike cost nothing. A line fails when three of the four miss more than a quarter of
+its phonemes, or more than one of a short line's.
 """
 
 import argparse
 import ctypes
+import functools
 import os
+import re
 import subprocess
 import sys
 import tempfile
+from collections.abc import Sequence
 from pathlib import Path
 
 import numpy as np
@@ -21,8 +27,8 @@ from art.sound.lines import LINES
 from art.sound.mastering import VOICE, loudness
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sound"
-RECOGNISER = "openai/whisper-small"
-PACKAGES = ("transformers==5.27.1", "torch==2.16.0", "numpy==2.4.6")
+# How many listeners of the panel have to miss a line for it to fail.
+PANEL_MAJORITY = 3
 
 LIMITS = {
     "loudness error (dB)": 1.0,
@@ -87,17 +93,43 @@ def measure(sound: Sound, signal: Signal) -> dict[str, float]:
     return figures
 
 
-def as_heard(texts: list[str]) -> list[str]:
-    """Texts the way Whisper's own word error rate compares them: in lower case, without
-    punctuation, with contractions written out and one spelling for each word. A compound may
-    be written as one word or two, so the blanks go too."""
-    spelt = models.run("spell", RECOGNISER, text="".join(f"{text}\n" for text in texts))
-    return [text.replace(" ", "") for text in spelt]
+@functools.cache
+def phonemes(text: str) -> tuple[str, ...]:
+    """The text as espeak-ng says it in British English, a phoneme each, stress and word breaks
+    aside: words that sound alike come out alike, and a compound the same as its two words."""
+    said = subprocess.run(
+        ["espeak-ng", "-q", "-v", "en-gb", "--ipa", "--sep=_"],
+        input=text.lower(),
+        capture_output=True,
+        text=True,
+        check=True,
+    ).stdout
+    return tuple(sound for sound in re.split(r"[\s_ˈˌ]+", said) if sound)
 
 
-def recognise(signals: list[Signal]) -> list[str]:
-    """What Whisper hears in each signal."""
-    models.provide(PACKAGES)
+def misses(said: Sequence[str], heard: Sequence[str]) -> int:
+    """How many phonemes were heard wrong, left out or put in: the edit distance."""
+    row = list(range(len(heard) + 1))
+    for i, expected in enumerate(said, 1):
+        corner, row[0] = row[0], i
+        for j, got in enumerate(heard, 1):
+            corner, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, corner + (expected != got))
+    return row[-1]
+
+
+def allowance(said: Sequence[str]) -> float:
+    """The misses a listener may make before it counts as not having heard the line."""
+    return max(1, len(said) / 4)
+
+
+def carried(said: Sequence[str], heard: list[Sequence[str]]) -> bool:
+    """A line fails only when most of the panel misses it: one listener alone may be wrong."""
+    return sum(misses(said, phones) > allowance(said) for phones in heard) < PANEL_MAJORITY
+
+
+def recognise(signals: list[Signal]) -> dict[str, list[str]]:
+    """What each listener of the panel hears in each signal."""
+    models.provide("check")
     with tempfile.TemporaryDirectory() as folder:
         files = [f"{folder}/{number}.raw" for number in range(len(signals))]
         for signal, file in zip(signals, files):
@@ -105,7 +137,10 @@ def recognise(signals: list[Signal]) -> list[str]:
             target = ["-r", "16000", "-c", "1", "-t", "s16", file]
             command = ["sox", "-R", *source, *target, "pad", "0.2", "0.2"]
             subprocess.run(command, input=signal.tobytes(), check=True)
-        return models.run("hear", RECOGNISER, *files)
+        return {
+            name: models.run("check", "hear", *vars(model).values(), *files)
+            for name, model in models.LISTENERS.items()
+        }
 
 
 def check_levels(signals: dict[str, Signal], verbose: bool) -> list[str]:
@@ -127,32 +162,51 @@ def check_levels(signals: dict[str, Signal], verbose: bool) -> list[str]:
 
 def check_speech(signals: dict[str, Signal], verbose: bool) -> list[str]:
     spoken = [sound for sound in SOUNDS if sound.kind == VOICE]
-    said = [LINES[sound.stem] for sound in spoken]
     try:
         heard = recognise([signals[sound.stem] for sound in spoken])
-        alike = as_heard(heard + said)
     except (models.Unavailable, RuntimeError) as reason:
         return [f"cannot hear the voice lines: {reason}"]
-    if verbose:
-        for sound, words in zip(spoken, heard, strict=True):
-            print(f'{sound.name}: heard "{words}"')
-    faults = [
-        f'{sound.name}: heard as "{words}"'
-        for sound, words, heard_as, said_as in zip(
-            spoken, heard, alike[: len(said)], alike[len(said) :], strict=True
-        )
-        if heard_as != said_as
-    ]
-    print(f"heard {len(spoken) - len(faults)} of {len(spoken)} voice lines word for word")
+    listeners = list(heard)
+    width = max(len(LINES[sound.stem]) for sound in spoken)
+    print(f"{'line':{width}}  phonemes  allowed  " + "  ".join(listeners))
+    faults = []
+    for number, sound in enumerate(spoken):
+        said = phonemes(LINES[sound.stem])
+        transcripts = [heard[listener][number] for listener in listeners]
+        phones = [phonemes(words) for words in transcripts]
+        counts = [misses(said, each) for each in phones]
+        cells = [
+            f"{count}{'*' if count > allowance(said) else ' '}".rjust(len(listener))
+            for listener, count in zip(listeners, counts)
+        ]
+        verdict = "" if carried(said, phones) else "  FAILS"
+        row = f"{LINES[sound.stem]:{width}}  {len(said):8}  {allowance(said):7.2f}  "
+        print(row + "  ".join(cells) + verdict)
+        if verbose or verdict:
+            for listener, words in zip(listeners, transcripts):
+                print(f'    {listener}: "{words}"')
+        if verdict:
+            misheard = ", ".join(f'"{words}"' for words in transcripts)
+            faults.append(f"{sound.name}: not carried, heard as {misheard}")
+    print(
+        f"{len(spoken) - len(faults)} of {len(spoken)} voice lines carried; * marks a listener"
+        " that missed more than the allowance"
+    )
     return faults
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--verbose", action="store_true", help="print the figures of every file")
-    verbose = parser.parse_args().verbose
+    parser.add_argument(
+        "--verbose", action="store_true", help="print the figures and transcripts of every file"
+    )
+    parser.add_argument(
+        "--folder", type=Path, default=FOLDER, help="measure the sounds in this folder instead"
+    )
+    options = parser.parse_args()
+    verbose = options.verbose
     decoder = Decoder()
-    signals = {sound.stem: decoder.decode(FOLDER / sound.name) for sound in SOUNDS}
+    signals = {sound.stem: decoder.decode(options.folder / sound.name) for sound in SOUNDS}
     faults = check_levels(signals, verbose) + check_speech(signals, verbose)
     for fault in faults:
         print(fault, file=sys.stderr)

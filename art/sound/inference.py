@@ -2,9 +2,7 @@
 
     python3 inference.py fetch REPOSITORY REVISION FILE...  prints where each file is cached
     python3 inference.py speak VOICE SEED LENGTH NOISE WIDTH PAUSE WAVE  reads the text on stdin
-    python3 inference.py hear MODEL FILE...  prints what is said in each file
-    python3 inference.py spell MODEL  prints each line of stdin as the model's word error rate
-        compares it: in lower case, without punctuation, and with one spelling for each word
+    python3 inference.py hear REPOSITORY REVISION FILE...  prints what is said in each file
 
 It imports nothing of art/, so that it needs only what models.py installed.
 """
@@ -57,33 +55,44 @@ def speak(
         file.writeframes(spoken.tobytes())
 
 
-def hear(model: str, *files: str) -> None:
+def hear(repository: str, revision: str, *files: str) -> None:
     """Transcribes 16 kHz mono files of 16-bit samples, a line of text for each."""
     import torch
-    from transformers import WhisperForConditionalGeneration, WhisperProcessor
+    from transformers import AutoProcessor
 
-    torch.set_num_threads(min(4, os.cpu_count() or 1))  # More only wait on one another.
-    processor = WhisperProcessor.from_pretrained(model)
-    recogniser = WhisperForConditionalGeneration.from_pretrained(model).eval()
+    # The machines that bake are shared, so the listeners keep to the background and a few cores.
+    os.nice(10)
+    torch.set_num_threads(min(3, os.cpu_count() or 1))
+    processor = AutoProcessor.from_pretrained(repository, revision=revision)
+    if "whisper" in repository:
+        from transformers import WhisperForConditionalGeneration as Recogniser
+    else:
+        from transformers import Wav2Vec2ForCTC as Recogniser
+    recogniser = Recogniser.from_pretrained(repository, revision=revision).eval()
     for start in range(0, len(files), 8):
         sounds = [np.fromfile(file, "<i2") / 32768 for file in files[start : start + 8]]
-        features = processor(sounds, sampling_rate=16000, return_tensors="pt").input_features
-        with torch.inference_mode():  # Greedy, so that a line is heard the same way each time.
-            tokens = recogniser.generate(
-                features, language="en", task="transcribe", num_beams=1, max_new_tokens=64
-            )
-        for heard in processor.batch_decode(tokens, skip_special_tokens=True):
-            print(" ".join(heard.split()))
-
-
-def spell(model: str) -> None:
-    from transformers import WhisperTokenizer
-
-    tokenizer = WhisperTokenizer.from_pretrained(model)
-    for line in sys.stdin.read().splitlines():
-        print(tokenizer.normalize(line))
+        with torch.inference_mode():
+            if "whisper" in repository:
+                features = processor(sounds, sampling_rate=16000, return_tensors="pt")
+                # Greedy, so that a line is heard the same way each time.
+                tokens = recogniser.generate(
+                    features.input_features,
+                    language="en",
+                    task="transcribe",
+                    num_beams=1,
+                    max_new_tokens=64,
+                )
+                heard = processor.batch_decode(tokens, skip_special_tokens=True)
+            else:  # One at a time, so that no padding is heard.
+                heard = []
+                for sound in sounds:
+                    values = processor(sound, sampling_rate=16000, return_tensors="pt").input_values
+                    tokens = recogniser(values).logits.argmax(dim=-1)
+                    heard += processor.batch_decode(tokens)
+        for words in heard:
+            print(" ".join(words.split()))
 
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"fetch": fetch, "speak": speak, "hear": hear, "spell": spell}[command](*arguments)
+    {"fetch": fetch, "speak": speak, "hear": hear}[command](*arguments)

@@ -13,10 +13,7 @@ from pathlib import Path
 from art.sound import models
 from art.sound.dsp import Signal, in_room, read
 
-REPOSITORY = "rhasspy/piper-voices"
-REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
 VOICE = "en/en_GB/cori/high/en_GB-cori-high.onnx"
-PACKAGES = ("piper-tts==1.8.0", "onnxruntime==1.32.0", "numpy==2.4.6")
 
 NOISE = 0.333  # How much her voice varies; half the model's own, which made her clearer.
 WIDTH = 0.8  # How much the length of each sound varies; the model's own setting.
@@ -31,8 +28,8 @@ def pace(text: str) -> float:
 @functools.cache
 def model() -> Path:
     """The voice's model file, installing and downloading what it needs on first use."""
-    models.provide(PACKAGES)
-    return models.fetch(REPOSITORY, REVISION, VOICE, f"{VOICE}.json")[0]
+    models.provide("speech")
+    return models.fetch("speech", models.VOICE, VOICE, f"{VOICE}.json")[0]
 
 
 def speak(text: str) -> Signal:
@@ -40,6 +37,7 @@ def speak(text: str) -> Signal:
     seed = zlib.crc32(text.encode())
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "line.wav")
-        models.run("speak", model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE, wave, text=text)
+        options = (model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE, wave)
+        models.run("speech", "speak", *options, text=text)
         voice = read(wave)
     return in_room(voice, wet=0.03, decay=0.04)
