@@ -1,7 +1,8 @@
 """Runs the neural models. models.py starts it in their own environment, never the system's:
 
     python3 inference.py fetch REPOSITORY REVISION FILE...  prints where each file is cached
-    python3 inference.py speak VOICE SEED LENGTH NOISE WIDTH PAUSE WAVE  reads the text on stdin
+    python3 inference.py speak VOICE SEED LENGTH NOISE WIDTH PAUSE WAVE [aligned]  reads the text
+        on stdin
     python3 inference.py hear REPOSITORY REVISION FILE...  prints what is said in each file
 
 It imports nothing of art/, so that it needs only what models.py installed.
@@ -26,9 +27,18 @@ def fetch(repository: str, revision: str, *files: str) -> None:
 
 
 def speak(
-    voice: str, seed: str, length: str, noise: str, width: str, pause: str, path: str
+    voice: str,
+    seed: str,
+    length: str,
+    noise: str,
+    width: str,
+    pause: str,
+    path: str,
+    aligned: str = "",
 ) -> None:
-    """Voices each sentence, with `pause` seconds of silence between sentences."""
+    """Voices each sentence, with `pause` seconds of silence between sentences. Given "aligned",
+    it also prints each phoneme and how many samples it lasts, the pauses between sentences as
+    "|"; the text may give a sentence's phonemes in [[ ]]."""
     import onnxruntime
     from piper import PiperConfig, PiperVoice, SynthesisConfig
 
@@ -38,21 +48,37 @@ def speak(
     # The lines are baked side by side, so one line needs no more than one core.
     single = onnxruntime.SessionOptions()
     single.intra_op_num_threads = single.inter_op_num_threads = 1
-    session = onnxruntime.InferenceSession(voice, single, providers=["CPUExecutionProvider"])
+    network: str | bytes = voice
+    if aligned:  # The length of each phoneme is inside the network; this brings it out.
+        import onnx
+        from piper.patch_voice_with_alignment import add_alignment_output
+
+        patched = onnx.load(voice)
+        add_alignment_output(patched)
+        network = patched.SerializeToString()
+    session = onnxruntime.InferenceSession(network, single, providers=["CPUExecutionProvider"])
     with open(f"{voice}.json", encoding="utf-8") as config:
         model = PiperVoice(session, PiperConfig.from_dict(json.load(config)))
     options = SynthesisConfig(
         length_scale=float(length), noise_scale=float(noise), noise_w_scale=float(width)
     )
     rate = model.config.sample_rate
-    sentences = [chunk.audio_int16_array for chunk in model.synthesize(sys.stdin.read(), options)]
+    chunks = list(model.synthesize(sys.stdin.read(), options, include_alignments=bool(aligned)))
     silence = np.zeros(round(float(pause) * rate), np.int16)
-    spoken = np.concatenate([part for sentence in sentences for part in (silence, sentence)][1:])
+    parts = [part for chunk in chunks for part in (silence, chunk.audio_int16_array)][1:]
     with wave.open(path, "wb") as file:
         file.setnchannels(1)
         file.setsampwidth(2)
         file.setframerate(rate)
-        file.writeframes(spoken.tobytes())
+        file.writeframes(np.concatenate(parts).tobytes())
+    if aligned:
+        for number, chunk in enumerate(chunks):
+            if number:
+                print(f"|\t{len(silence)}")
+            if not chunk.phoneme_alignments:
+                sys.exit("the voice gives no lengths of its phonemes")
+            for phoneme in chunk.phoneme_alignments:
+                print(f"{phoneme.phoneme}\t{phoneme.num_samples}")
 
 
 def hear(repository: str, revision: str, *files: str) -> None:

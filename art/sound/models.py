@@ -41,7 +41,7 @@ LISTENERS = {
 HUB = "huggingface-hub==2.8.0"
 NUMPY = "numpy==2.4.6"
 ENVIRONMENTS = {
-    "speech": ("piper-tts==1.8.0", "onnxruntime==1.32.0", NUMPY, HUB),
+    "speech": ("piper-tts==1.8.0", "onnxruntime==1.32.0", "onnx==1.24.0", NUMPY, HUB),
     "check": ("transformers==5.27.1", "torch==2.16.0", NUMPY, HUB),
 }
 

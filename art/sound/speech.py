@@ -3,21 +3,60 @@
 A Piper voice, a neural network trained on the reading of one woman, speaks each line on the CPU
 in the models' own environment (models.py). Her voice is light and high as it is: lifting its
 pitch any further, even keeping the formants, made it sound less natural, so it is left alone.
+
+Most lines are read as they are written. The few that the plain reading does not carry are
+directed, as an actor would be, in TAKES.
 """
 
 import functools
 import tempfile
 import zlib
+from dataclasses import dataclass
 from pathlib import Path
 
+import numpy as np
+
 from art.sound import models
-from art.sound.dsp import Signal, in_room, read
+from art.sound.dsp import Signal, curve, gain, in_room, read, samples
 
 VOICE = "en/en_GB/cori/high/en_GB-cori-high.onnx"
 
 NOISE = 0.333  # How much her voice varies; half the model's own, which made her clearer.
 WIDTH = 0.8  # How much the length of each sound varies; the model's own setting.
 PAUSE = 0.3  # Seconds between two sentences.
+
+COMMA = 0.2  # Seconds that an excited child stops for at a comma; the voice stops for up to 0.5.
+GATE = -30  # dB under the peak: breath and release noise stay below it, every phoneme above.
+FADE = 0.08  # Seconds over which what follows the last sound dies away.
+
+
+@dataclass(frozen=True)
+class Take:
+    """How a line is asked for where the plain reading does not carry. Every take is gated:
+    breath before the first sound goes, and what follows the last one fades out.
+
+    `phonemes` are what she is given to say, in the voice's own espeak IPA, in place of the words.
+    `lead`, ending in a blank, is said before them to set up their first sound, and cut away.
+    `voiced`: the line starts on a vowel, so that anything unvoiced before it is breath.
+    """
+
+    phonemes: str
+    lead: str = ""
+    voiced: bool = False
+
+
+TAKES = {
+    # Alone, the vowel is drawn out and open and the /d/ trails off in noise; after "very" it is
+    # short and lively, as in "good job".
+    "Good!": Take("ɡˈʊd!", lead="vˈɛɹi "),
+    # Alone, it opens with breath where the /g/ should be; after "so" the /g/ has its burst.
+    "Gorgeous!": Take("ɡˈɔːdʒəs!", lead="sˌəʊ "),
+    # The vowel is right; the breath before it makes "who".
+    "Ooh, yay!": Take("ˈuː, jˈeɪ!", voiced=True),
+    # The voice's own words, stopping for less at the comma.
+    "Hey, these eyelashes look awesome!": Take("hˈeɪ, ðiːz ˈaɪlaʃɪz lˈʊk ˈɔːsʌm!"),
+    "Wow, I am ready!": Take("wˈaʊ, aɪɐm ɹˈɛdi!"),
+}
 
 
 def pace(text: str) -> float:
@@ -35,9 +74,81 @@ def model() -> Path:
 def speak(text: str) -> Signal:
     # Seeded by the words, so that a line comes out the same each time it is baked.
     seed = zlib.crc32(text.encode())
+    options = (model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE)
+    take = TAKES.get(text)
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "line.wav")
-        options = (model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE, wave)
-        models.run("speech", "speak", *options, text=text)
-        voice = read(wave)
+        if take is None:
+            models.run("speech", "speak", *options, wave, text=text)
+            voice = read(wave)
+        else:
+            script = f"[[{take.lead}{take.phonemes}]]"
+            lines = models.run("speech", "speak", *options, wave, "aligned", text=script)
+            voice = directed(read(wave), take, [line.split("\t") for line in lines])
     return in_room(voice, wet=0.03, decay=0.04)
+
+
+def directed(voice: Signal, take: Take, lengths: list[list[str]]) -> Signal:
+    """Cuts the lead away, shortens the commas and gates the ends, given how long the voice held
+    each phoneme."""
+    counts = np.array([int(count) for _, count in lengths])
+    # Where each phoneme starts, in our samples: the voice's own rate differs.
+    starts = np.round(np.concatenate([[0], np.cumsum(counts)]) * len(voice) / counts.sum())
+    starts = starts.astype(int)
+    phonemes = [phoneme for phoneme, _ in lengths]
+    if take.lead:
+        # The voice marks the start with a phoneme of its own, before the lead. The cut is made
+        # where the blank after the lead starts: the voice puts a stop's burst at the very end of
+        # the blank, not where it says the stop starts, and the gate finds the burst.
+        first = len(take.lead)
+        voice, starts, phonemes = voice[starts[first] :], starts - starts[first], phonemes[first:]
+        starts = starts[first:]
+    return gated(shortened(voice, phonemes, starts), take.voiced)
+
+
+def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
+    """Cuts the pause at each comma, with the blank after it, down to COMMA seconds."""
+    for index in reversed([i for i, phoneme in enumerate(phonemes) if phoneme == ","]):
+        blank = phonemes[index + 1 : index + 2] == [" "]
+        start, end = starts[index], starts[index + 2 if blank else index + 1]
+        excess = end - start - samples(COMMA)
+        if excess > 0:
+            cut = (start + end - excess) // 2
+            voice = joined(voice[:cut], voice[cut + excess :])
+    return voice
+
+
+def joined(before: Signal, after: Signal) -> Signal:
+    """Two parts of a signal, crossfaded over 10 ms so that the cut does not click."""
+    overlap = samples(0.01)
+    blend = before[-overlap:] * curve(0.01, 1, 0) + after[:overlap] * curve(0.01, 0, 1)
+    return np.concatenate([before[:-overlap], blend, after[overlap:]])
+
+
+def gated(voice: Signal, voiced: bool) -> Signal:
+    """Drops what comes before the first sound over the gate, and fades what follows the last
+    one out, as a voice dies away. The breath before a vowel can be as loud as a consonant, so a
+    line that starts on a vowel starts where her voice does."""
+    frame = samples(0.005)
+    level = np.sqrt(np.convolve(voice**2, np.ones(frame) / frame, "same"))
+    over = np.flatnonzero(level > level.max() * gain(GATE))
+    first = over[0]
+    if voiced:
+        steps = range(first, over[-1], frame)
+        heard = (at for at in steps if level[at] > level.max() * gain(GATE))
+        first = next((at for at in heard if periodic(voice[at : at + samples(0.012)])), first)
+    else:  # A consonant's first sound is softer than what the gate hears of it.
+        first = max(first - samples(0.01), 0)
+    kept = voice[first : over[-1] + samples(FADE)].copy()
+    kept[: samples(0.005)] *= curve(0.005, 0, 1)
+    tail = min(samples(FADE), len(kept))
+    kept[-tail:] *= np.linspace(1, 0, tail) ** 2
+    return kept
+
+
+def periodic(part: Signal) -> bool:
+    """Whether a stretch of signal repeats at a pitch of her voice (150 to 500 Hz), as a vowel
+    does and breath does not."""
+    part = part - part.mean()
+    correlation = np.correlate(part, part, "full")[len(part) - 1 :]
+    return correlation[samples(1 / 500) : samples(1 / 150)].max() > 0.6 * correlation[0]

@@ -1,0 +1,56 @@
+"""Tests how a directed take is cut: its commas shortened and its ends gated."""
+
+import unittest
+
+import numpy as np
+
+from art.sound import speech
+from art.sound.dsp import RATE, samples
+
+HUM = 0.5 * np.sin(2 * np.pi * 220 * np.arange(samples(0.2)) / RATE)  # A vowel, as far as cuts go.
+
+
+def quiet(seconds: float, level: float = 0.0) -> np.ndarray:
+    return level * np.random.default_rng(1).standard_normal(samples(seconds))
+
+
+def gaps(signal: np.ndarray) -> list[float]:
+    """The lengths of the silences inside a signal, in seconds, leaving out zero crossings."""
+    silent = np.concatenate([[0], (np.abs(signal) < 1e-3).astype(int), [0]])
+    edges = np.flatnonzero(np.diff(silent))
+    runs = [(end - start) / RATE for start, end in zip(edges[::2], edges[1::2])]
+    return [run for run in runs if run > 0.005]
+
+
+class ShortenedTest(unittest.TestCase):
+    def test_a_long_pause_at_a_comma_is_cut_to_what_an_excited_child_leaves(self):
+        for pause, blank in ((0.5, True), (0.5, False), (0.1, True)):
+            with self.subTest(pause=pause, blank=blank):
+                voice = np.concatenate([HUM, quiet(pause), HUM])
+                phonemes = ["a", ",", " ", "b"] if blank else ["a", ",", "b"]
+                marks = [0.2, pause * 0.7, pause * 0.3] if blank else [0.2, pause]
+                starts = np.round(np.cumsum([0, *marks]) * RATE).astype(int)
+                cut = speech.shortened(voice, phonemes, starts)
+                self.assertAlmostEqual(gaps(cut)[0], min(pause, speech.COMMA), delta=0.015)
+                np.testing.assert_array_equal(cut[: samples(0.19)], HUM[: samples(0.19)])
+                np.testing.assert_array_equal(cut[-samples(0.19) :], HUM[-samples(0.19) :])
+
+
+class GatedTest(unittest.TestCase):
+    def test_breath_before_the_first_sound_and_noise_after_the_last_go(self):
+        cases = (
+            ("faint breath", quiet(0.15, 0.002), False, 0.01),
+            # As loud as a consonant: only the line's first vowel tells it apart.
+            ("loud breath", quiet(0.15, 0.05), True, 0.0),
+            ("consonant", quiet(0.15, 0.05), False, 0.15),
+        )
+        for name, before, voiced, kept in cases:
+            with self.subTest(name):
+                voice = np.concatenate([before, HUM, quiet(0.3, 0.008)])  # Under the gate.
+                gated = speech.gated(voice, voiced)
+                self.assertAlmostEqual(len(gated) / RATE, kept + 0.2 + speech.FADE, delta=0.015)
+                self.assertLess(np.abs(gated[-samples(0.005) :]).max(), 0.01)
+
+
+if __name__ == "__main__":
+    unittest.main()
