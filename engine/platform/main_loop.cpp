@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -33,13 +35,44 @@ void hushSystemLibraries() {
   }
 }
 
+// When GLIMMERWICK_FRAME_LOG names a file, each pass of the loop that has a frame to show adds a
+// line to it: the steady clock's microseconds, and whether the frame was shown, was the same as
+// the one shown, or was held for its pictures. That is how a hitch in a real window is measured.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = SDL_getenv("GLIMMERWICK_FRAME_LOG")) file_ = std::fopen(path, "w");
+    // A line at a time, so that whoever measures can read it while the game runs.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOLBF, 0);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  ~FrameLog() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  void note(SdlRenderer::Presented presented) {
+    if (file_ == nullptr) return;
+    using namespace std::chrono;
+    static constexpr const char* kWords[] = {"shown", "same", "held"};
+    const auto now = duration_cast<microseconds>(steady_clock::now().time_since_epoch());
+    std::fprintf(file_, "%lld %s\n", static_cast<long long>(now.count()),
+                 kWords[static_cast<int>(presented)]);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
+  FrameLog frameLog;
   DrawList list;
   engine.draw(list);
   renderer.presentWhole(list);
   logInfo("The first picture is shown");
 
   TickClock clock(TickClock::Clock::now());
+  bool held = false;
   SDL_Event event;
   while (!events.wantsToQuit() && !engine.scenes.hasEnded()) {
     if (events.isInBackground()) {
@@ -48,9 +81,16 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
       renderer.forgetShownFrame();
       continue;
     }
-    for (int due = clock.takeTicks(TickClock::Clock::now()); due > 0; --due) engine.tick();
+    const int due = clock.takeTicks(TickClock::Clock::now());
+    // While a frame waits for its pictures the game waits with it, so that a fade goes on from the
+    // ring that was last shown rather than leap ahead.
+    if (!held) {
+      for (int tick = 0; tick < due; ++tick) engine.tick();
+    }
     engine.draw(list);
-    renderer.present(list);
+    const SdlRenderer::Presented presented = renderer.present(list);
+    held = presented == SdlRenderer::Presented::kHeld;
+    frameLog.note(presented);
 
     std::this_thread::sleep_until(clock.nextTick());
     while (SDL_PollEvent(&event) != 0) {

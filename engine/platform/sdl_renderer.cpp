@@ -11,16 +11,10 @@
 namespace engine::platform {
 namespace {
 
-// A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
-// peak, which is what a tablet runs short of.
-constexpr unsigned kDecoderThreads = 1;
 // A fifth of a frame. A frame that uploads draws as well, two scenes while a transition is under
 // way, and with a larger share it would stand out as a stall in the fade. Making a large texture
 // cannot be split, and uses up a frame's share by itself.
 constexpr std::chrono::microseconds kUploadTimePerFrame{3300};
-// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
-// any more would only pile up in memory while a scene loads beside the one that it replaces.
-constexpr std::size_t kBackdropsDecodedAhead = 1;
 // Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
 // pause rather than a hang if they are not.
 constexpr int kMostFramesHeld = 30;
@@ -90,9 +84,8 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 }
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
-    : window_(window), assets_(assets), density_(densityFor(window.pixelSize())) {
+    : window_(window), assets_(assets), pictures_(window, densityFor(window.pixelSize()), loading) {
   returnFreedPicturesToTheSystem();
-  if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(std::string_view file) {
@@ -116,18 +109,14 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   if (!size || (builtSize && size != builtSize)) size = builtSize;
   if (!size) return nullptr;
 
-  auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source),
-                                                  density_, spareBackdrop_);
+  auto texture = pictures_.load(std::string(name), *size, std::move(source));
   track(texture);
-  if (decoders_) {
-    awaitingUpload_.push_back(texture);
-    decodeAhead(texture->decoding().lock(), false);
-  }
   return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
-  auto target = std::make_shared<TargetTexture>(density_, static_cast<float>(pixelsPerUnit));
+  auto target =
+      std::make_shared<TargetTexture>(pictures_.density(), static_cast<float>(pixelsPerUnit));
   track(target);
   return target;
 }
@@ -137,7 +126,8 @@ void SdlRenderer::clearTarget(Texture& target) { dynamic_cast<TargetTexture&>(ta
 void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
   if (list.batches().empty()) return;
   auto& canvas = dynamic_cast<TargetTexture&>(target);
-  canvas.raiseDensity(window_.renderer(), density_);
+  canvas.raiseDensity(window_.renderer(), pictures_.density());
+  pictures_.readyWhole(list);
   if (const TargetBinding binding{window_.renderer(), canvas}) {
     draw(list, canvas.pixelSize());
   } else {
@@ -152,36 +142,36 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
                 : withSdlError("cannot read the picture back");
 }
 
-void SdlRenderer::present(const DrawList& list) {
-  const auto deadline = Clock::now() + kUploadTimePerFrame;
+SdlRenderer::Presented SdlRenderer::present(const DrawList& list) {
   const PixelSize size = outputSize();
-  raiseDensity(size);
-  const bool ready = preparePictures(list, deadline);
-  const bool overdue = !ready && ++framesHeldInARow_ > kMostFramesHeld;
-  if (ready || overdue) {
-    show(list, size, overdue);
-  } else {
+  // Before drawing, because showing the frame may wait for the display.
+  const bool ready = pictures_.prepare(list, size, Clock::now() + kUploadTimePerFrame);
+  if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
     ++framesHeld_;
+    return Presented::kHeld;
   }
-  uploadAhead(deadline);
-  startDecoding();
+  if (!ready) pictures_.prepareWhole(list, size);
+  return show(list, size) ? Presented::kShown : Presented::kSame;
 }
 
 void SdlRenderer::presentWhole(const DrawList& list) {
   const PixelSize size = outputSize();
-  raiseDensity(size);
-  show(list, size, true);
+  pictures_.prepareWhole(list, size);
+  show(list, size);
 }
 
-void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPictures) {
+bool SdlRenderer::show(const DrawList& list, PixelSize size) {
   framesHeldInARow_ = 0;
-  if (ShownFrame(list, size) == shown_) return;
-  drawFrame(list, size, waitForPictures);
-  SDL_RenderPresent(window_.renderer());
+  ShownFrame frame(list, size);
+  if (frame == shown_) return false;
+  drawFrame(list, size);
+  swapWindow();
   ++framesShown_;
-  // Again, for pictures that have just been uploaded.
-  shown_.emplace(list, size);
+  shown_ = std::move(frame);
+  return true;
 }
+
+void SdlRenderer::swapWindow() { SDL_RenderPresent(window_.renderer()); }
 
 void SdlRenderer::finish() {
   // Reading one pixel has to wait for all of them.
@@ -191,7 +181,7 @@ void SdlRenderer::finish() {
 }
 
 Surface SdlRenderer::capture(const DrawList& list) {
-  raiseDensity(window_.pixelSize());
+  pictures_.prepareWhole(list, window_.pixelSize());
   TargetTexture frame(window_.size());
   if (const TargetBinding binding{window_.renderer(), frame}) drawFrame(list, frame.pixelSize());
   Surface pixels = readBack(frame);
@@ -227,56 +217,23 @@ PixelSize SdlRenderer::outputSize() const {
   return size;
 }
 
-void SdlRenderer::raiseDensity(PixelSize surface) {
-  density_ = std::max(density_, densityFor(surface));
-}
-
-bool SdlRenderer::preparePictures(const DrawList& list, Clock::time_point deadline) {
-  bool ready = true;
-  for (const DrawList::Batch& batch : list.batches()) {
-    auto* picture = dynamic_cast<PictureTexture*>(batch.texture);
-    if (picture == nullptr) continue;
-    if (const auto decoding = picture->raiseDensity(density_);
-        decoding && decoders_ && decoding->hurry()) {
-      awaitUpload(*picture);
-      decodeAhead(decoding, true);
-    }
-    if (picture->isUploaded()) continue;
-    if (!decoders_) {
-      picture->pixelsToDraw(window_.renderer());
-      continue;
-    }
-    if (const auto decoding = picture->decoding().lock(); !decoding->isFinished()) {
-      if (decoding->hurry()) decodeAhead(decoding, true);
-    }
-    picture->uploadAhead(window_.renderer(), deadline);
-    ready = ready && picture->isReady();
-  }
-  return ready;
-}
-
-void SdlRenderer::drawFrame(const DrawList& list, PixelSize size, bool waitForPictures) {
+void SdlRenderer::drawFrame(const DrawList& list, PixelSize size) {
   SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(window_.renderer());
-  draw(list, size, waitForPictures);
+  draw(list, size);
 }
 
-void SdlRenderer::draw(const DrawList& list, PixelSize size, bool waitForPictures) {
+void SdlRenderer::draw(const DrawList& list, PixelSize size) {
   positions_.clear();
   for (const DrawList::Vertex& vertex : list.vertices()) {
     positions_.push_back(toPixels(vertex.position, size));
   }
-  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch, waitForPictures);
+  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
 }
 
-void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch,
-                            bool waitForPictures) {
+void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
   auto& texture = dynamic_cast<SdlTexture&>(*batch.texture);
-  auto* picture = dynamic_cast<PictureTexture*>(&texture);
-  if (picture != nullptr && waitForPictures) picture->raiseDensity(density_);
-  SDL_Texture* pixels = picture != nullptr && !waitForPictures && !picture->isUploaded()
-                            ? picture->pixelsShown()
-                            : texture.pixelsToDraw(window_.renderer());
+  SDL_Texture* pixels = texture.pixelsToDraw();
   if (pixels == nullptr) return;
 
   const auto vertices =
@@ -306,70 +263,6 @@ Surface SdlRenderer::readBack(TargetTexture& target) {
                     SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
                                          pixels->pixels, pixels->pitch) == 0;
   return read ? std::move(pixels) : nullptr;
-}
-
-void SdlRenderer::decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first) {
-  if (first) {
-    toDecode_.push_front(decoding);
-  } else {
-    toDecode_.push_back(decoding);
-  }
-  startDecoding();
-}
-
-void SdlRenderer::startDecoding() {
-  std::erase_if(decodingAhead_,
-                [](const std::weak_ptr<Decoding>& ahead) { return ahead.expired(); });
-  std::size_t bytes = 0;
-  for (const auto& ahead : decodingAhead_) {
-    if (const auto decoding = ahead.lock()) bytes += decoding->byteCount();
-  }
-  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
-  const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
-                             backdrop.height * sizeof(Uint32);
-  while (!toDecode_.empty()) {
-    const auto decoding = toDecode_.front().lock();
-    // Gone, finished already, or queued a second time when it was hurried.
-    if (!decoding || decoding->isFinished() ||
-        std::ranges::any_of(decodingAhead_, [&](const std::weak_ptr<Decoding>& ahead) {
-          return ahead.lock() == decoding;
-        })) {
-      toDecode_.pop_front();
-      continue;
-    }
-    // Any one picture fits, however large.
-    if (bytes > 0 && bytes + decoding->byteCount() > budget) return;
-    toDecode_.pop_front();
-    bytes += decoding->byteCount();
-    decodingAhead_.push_back(decoding);
-    auto job = [wanted = std::weak_ptr(decoding)] {
-      if (const auto decoding = wanted.lock()) decoding->finish();
-    };
-    if (decoding->isHurried()) {
-      decoders_->addFirst(std::move(job));
-    } else {
-      decoders_->add(std::move(job));
-    }
-  }
-}
-
-// Once uploaded, a picture is uploaded again only as it is drawn. One decoded anew for a larger
-// window has to be uploaded even if it is not, or it would hold up the decoding of the others.
-void SdlRenderer::awaitUpload(const PictureTexture& picture) {
-  for (const auto& tracked : textures_) {
-    if (auto texture = tracked.lock(); texture.get() == &picture) {
-      awaitingUpload_.push_back(std::static_pointer_cast<PictureTexture>(texture));
-      return;
-    }
-  }
-}
-
-void SdlRenderer::uploadAhead(Clock::time_point deadline) {
-  std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
-    const auto texture = awaiting.lock();
-    if (texture) texture->uploadAhead(window_.renderer(), deadline);
-    return !texture || texture->isUploaded();
-  });
 }
 
 }  // namespace engine::platform

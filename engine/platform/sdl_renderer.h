@@ -5,7 +5,6 @@
 // they are decoded.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,9 +12,9 @@
 
 #include "engine/backend.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/picture_loader.h"
 #include "engine/platform/sdl_texture.h"
 #include "engine/platform/window.h"
-#include "engine/platform/workers.h"
 
 namespace engine::platform {
 
@@ -26,12 +25,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices);
 
 class SdlRenderer : public Renderer {
  public:
-  enum class Loading {
-    // Pictures are decoded on other threads and uploaded a little with each frame, so that a new
-    // scene's are ready by the time its transition uncovers it.
-    kAhead,
-    kWhenDrawn,  // For runs that draw little or nothing.
-  };
+  using Loading = PictureLoader::Mode;
 
   SdlRenderer(Window& window, const AssetFolder& assets, Loading loading);
 
@@ -43,9 +37,10 @@ class SdlRenderer : public Renderer {
   std::optional<std::string> saveTarget(Texture& target,
                                         const std::filesystem::path& path) override;
 
+  enum class Presented { kShown, kSame, kHeld };
   // Shows `list` in the window, unless that is what it shows already. If its pictures are not
   // ready, the window goes on showing the frame before.
-  void present(const DrawList& list);
+  Presented present(const DrawList& list);
   // The same, waiting for every picture. For a window that has nothing to show yet.
   void presentWhole(const DrawList& list);
   // For when the window may have lost what it showed, as when it is uncovered.
@@ -58,11 +53,15 @@ class SdlRenderer : public Renderer {
   // The size of all textures that exist, whether or not they have been given their pixels yet.
   std::size_t textureBytes() const;
   // Pixels per design unit of the pictures that are loaded from now on.
-  float density() const { return density_; }
+  float density() const { return pictures_.density(); }
   // How many times the window has been drawn and shown.
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
+
+ protected:
+  // Shows what has been drawn. In a window it may wait for the display.
+  virtual void swapWindow();
 
  private:
   using Clock = PictureTexture::Clock;
@@ -85,40 +84,26 @@ class SdlRenderer : public Renderer {
   };
 
   PixelSize outputSize() const;
-  void raiseDensity(PixelSize surface);
-  // Uploads what the list needs until `deadline`. True when all of it can be drawn.
-  bool preparePictures(const DrawList& list, Clock::time_point deadline);
-  void show(const DrawList& list, PixelSize size, bool waitForPictures);
+  // False if the window shows that frame already.
+  bool show(const DrawList& list, PixelSize size);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
-  void drawFrame(const DrawList& list, PixelSize size, bool waitForPictures = true);
-  void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);
-  void drawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitForPictures);
+  void drawFrame(const DrawList& list, PixelSize size);
+  void draw(const DrawList& list, PixelSize size);
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch);
   Surface readBack(TargetTexture& target);
-  // Queues the decoding, before the others if it is `first`, to start once there is room for it.
-  void decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first);
-  // Hands the decoders what fits beside the pictures that they have decoded and that still wait.
-  void startDecoding();
-  void awaitUpload(const PictureTexture& picture);
-  void uploadAhead(Clock::time_point deadline);
 
   Window& window_;
   const AssetFolder& assets_;
+  PictureLoader pictures_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
-  std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
-  std::deque<std::weak_ptr<Decoding>> toDecode_;
-  // Handed to the decoders, and not yet uploaded. They expire once they are.
-  std::vector<std::weak_ptr<Decoding>> decodingAhead_;
-  SpareBackdrop spareBackdrop_;
-  float density_;
   std::optional<ShownFrame> shown_;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
-  std::optional<Workers> decoders_;
 };
 
 }  // namespace engine::platform

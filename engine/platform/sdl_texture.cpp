@@ -70,10 +70,9 @@ PictureTexture::~PictureTexture() {
   if (texture_ && isUploaded() && isBackdrop()) spare_ = {std::move(texture_), pixelSize()};
 }
 
-SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
-  if (!isUploaded()) upload(renderer, Clock::time_point::max());
+SDL_Texture* PictureTexture::pixelsToDraw() {
   // Reported here and not when it is found out, which depends on how the threads are timed.
-  if (!texture_) reportMissingAsset(name());
+  if (!texture_ && isUploaded()) reportMissingAsset(name());
   return texture_.get();
 }
 
@@ -101,6 +100,7 @@ void PictureTexture::startDecoding() {
 }
 
 void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) {
+  if (isUploaded()) return;
   const std::optional<DecodedPicture>& picture = decoding_->finish();
   if (picture && !incoming_) {
     if (isBackdrop() && spare_.texture && spare_.size == pixelSize()) {

@@ -30,9 +30,9 @@ class SdlTexture : public Texture {
   SdlTexture(std::string name, Size units, PixelSize pixelSize)
       : Texture(std::move(name), units), pixelSize_(pixelSize) {}
 
-  // The pixels, made ready now if they are not yet. Null if there is nothing to show.
-  virtual SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) = 0;
-  // Known once `pixelsToDraw` has been called.
+  // The pixels as they are now. Null if there is nothing to show.
+  virtual SDL_Texture* pixelsToDraw() = 0;
+  // Known once the pixels are in.
   virtual bool isOpaque() const { return false; }
 
   PixelSize pixelSize() const { return pixelSize_; }
@@ -92,7 +92,7 @@ struct SpareBackdrop {
   PixelSize size;
 };
 
-class PictureTexture : public SdlTexture {
+class PictureTexture : public SdlTexture, public std::enable_shared_from_this<PictureTexture> {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -105,11 +105,10 @@ class PictureTexture : public SdlTexture {
   PictureTexture& operator=(const PictureTexture&) = delete;
   ~PictureTexture() override;
 
-  SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) override;
+  // Which after `raiseDensity` may be the pixels of the lower density, until the new ones are in.
+  SDL_Texture* pixelsToDraw() override;
   bool isOpaque() const override { return opaque_; }
 
-  // What there is to show now, which after `raiseDensity` may be the pixels of the lower density.
-  SDL_Texture* pixelsShown() const { return texture_.get(); }
   // Something can be drawn without waiting: all of the picture, or all of it at a lower density.
   bool isReady() const { return isUploaded() || texture_; }
 
@@ -121,6 +120,8 @@ class PictureTexture : public SdlTexture {
   bool isDecoded() const { return !decoding_ || decoding_->isFinished(); }
   // Uploads more of the picture, if it has been decoded, until `deadline` has passed.
   void uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline);
+  // All of it, decoding it first if no other thread has.
+  void uploadNow(SDL_Renderer* renderer) { upload(renderer, Clock::time_point::max()); }
   bool isUploaded() const { return !decoding_; }
 
  private:
@@ -151,9 +152,7 @@ class TargetTexture : public SdlTexture {
   // Moves what it holds onto more pixels, if `density` needs more than it has.
   void raiseDensity(SDL_Renderer* renderer, float density);
 
-  SDL_Texture* pixelsToDraw(SDL_Renderer* /*renderer*/) override {
-    return blank_ ? nullptr : texture_.get();
-  }
+  SDL_Texture* pixelsToDraw() override { return blank_ ? nullptr : texture_.get(); }
 
   void clear();
   // Sends the renderer's drawing here. False if there is no room for the pixels.

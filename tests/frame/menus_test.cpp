@@ -28,6 +28,13 @@ class MenuTest : public GameTest {
     wait(1.8);
     forgetEvents();
   }
+  // In real time, because pictures are decoded beside the frames.
+  void framesInRealTime(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
   Rect background() {
     return spriteOf(screen() == "Main Screen" ? "Main_Background.png" : "Level_Background.png")
         ->box;
@@ -205,6 +212,19 @@ TEST_F(MenuTest, RoundFadeShowsItsPictureFromItsFirstFrame) {
   const replay::Stats stats = game().stats();
   EXPECT_EQ(stats.framesHeld, 0);
   EXPECT_EQ(stats.framesShown, 2);
+}
+
+// In a window that takes the pictures at their full size, the chooser's are decoded and uploaded
+// while the fade closes over the menu, in frames that draw as well.
+TEST_F(MenuTest, RoundFadeIsNeverHeldForTheNextScenesPictures) {
+  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  openMainMenu();
+  framesInRealTime(60);
+  game().stats();
+  fadeToScene(createChooserScene, kMenuFadeSeconds);
+  framesInRealTime(70);
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_FALSE(shows(kWipe));
 }
 
 TEST_F(MenuTest, RoundFadeTakesASecondFromTheMenusAndLongerFromActivitiesAndBackKeys) {
