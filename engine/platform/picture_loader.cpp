@@ -48,7 +48,8 @@ bool PictureLoader::prepare(const DrawList& list, PixelSize surface, Clock::time
     // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
     // drawn again, so they are uploaded ahead like the rest.
     if (const auto decoding = picture.raiseDensity(density_)) {
-      awaitingUpload_.push_back(picture.weak_from_this());
+      awaitingUpload_.push_back(
+          std::static_pointer_cast<PictureTexture>(picture.shared_from_this()));
       hurry(decoding);
     }
     if (picture.isUploaded()) return;

@@ -126,10 +126,31 @@ void SdlRenderer::clearTarget(Texture& target) { dynamic_cast<TargetTexture&>(ta
 void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
   if (list.batches().empty()) return;
   auto& canvas = dynamic_cast<TargetTexture&>(target);
-  canvas.raiseDensity(window_.renderer(), pictures_.density());
+  grow(canvas);
+  paint(list, canvas);
+}
+
+void SdlRenderer::growTargets(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (auto* target = dynamic_cast<TargetTexture*>(batch.texture)) grow(*target);
+  }
+}
+
+// Painted anew at the higher density, a target is as sharp as one that was made at it. Its old
+// pixels, enlarged, would leave all that it shows soft until it is cleared.
+void SdlRenderer::grow(TargetTexture& target) {
+  if (!target.wouldGrow(pictures_.density())) return;
+  std::optional<std::vector<TargetTexture::Painting>> paintings = target.takePaintings();
+  target.raiseDensity(window_.renderer(), pictures_.density());
+  if (!paintings) return;
+  for (const TargetTexture::Painting& painting : *paintings) paint(painting.list, target);
+}
+
+void SdlRenderer::paint(const DrawList& list, TargetTexture& target) {
   pictures_.readyWhole(list);
-  if (const TargetBinding binding{window_.renderer(), canvas}) {
-    draw(list, canvas.pixelSize());
+  if (const TargetBinding binding{window_.renderer(), target}) {
+    draw(list, target.pixelSize());
+    target.remember(list);
   } else {
     logWarning("%s", withSdlError("cannot draw into a texture").c_str());
   }
@@ -146,6 +167,7 @@ SdlRenderer::Presented SdlRenderer::present(const DrawList& list) {
   const PixelSize size = outputSize();
   // Before drawing, because showing the frame may wait for the display.
   const bool ready = pictures_.prepare(list, size, Clock::now() + kUploadTimePerFrame);
+  growTargets(list);
   if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
     ++framesHeld_;
     return Presented::kHeld;
@@ -157,6 +179,7 @@ SdlRenderer::Presented SdlRenderer::present(const DrawList& list) {
 void SdlRenderer::presentWhole(const DrawList& list) {
   const PixelSize size = outputSize();
   pictures_.prepareWhole(list, size);
+  growTargets(list);
   show(list, size);
 }
 
@@ -182,6 +205,7 @@ void SdlRenderer::finish() {
 
 Surface SdlRenderer::capture(const DrawList& list) {
   pictures_.prepareWhole(list, window_.pixelSize());
+  growTargets(list);
   TargetTexture frame(window_.size());
   if (const TargetBinding binding{window_.renderer(), frame}) drawFrame(list, frame.pixelSize());
   Surface pixels = readBack(frame);

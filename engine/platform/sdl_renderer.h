@@ -89,6 +89,10 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
+  // Gives the targets that `list` shows the pixels that the window needs.
+  void growTargets(const DrawList& list);
+  void grow(TargetTexture& target);
+  void paint(const DrawList& list, TargetTexture& target);
   void drawFrame(const DrawList& list, PixelSize size);
   void draw(const DrawList& list, PixelSize size);
   void drawBatch(const DrawList& list, const DrawList::Batch& batch);

@@ -152,8 +152,39 @@ void TargetTexture::raiseDensity(SDL_Renderer* renderer, float density) {
   renewStamp();
 }
 
+void TargetTexture::remember(const DrawList& list) {
+  // A brush that goes on and on over the same spot would otherwise keep ever more. A mask's whole
+  // coat takes a few thousand strokes.
+  constexpr std::size_t kMostVerticesKept = std::size_t{1} << 16;
+  verticesKept_ += list.vertices().size();
+  Painting painting{list, {}};
+  painting.list.recordSightings(nullptr);
+  for (const DrawList::Batch& batch : list.batches()) {
+    auto* texture = dynamic_cast<SdlTexture*>(batch.texture);
+    // Painted from itself, it could not be painted again without what it held before.
+    if (texture == this) keepsPaintings_ = false;
+    if (keepsPaintings_) painting.textures.push_back(texture->shared_from_this());
+  }
+  if (verticesKept_ > kMostVerticesKept) keepsPaintings_ = false;
+  if (keepsPaintings_) {
+    paintings_.push_back(std::move(painting));
+  } else {
+    paintings_.clear();
+  }
+}
+
+std::optional<std::vector<TargetTexture::Painting>> TargetTexture::takePaintings() {
+  if (!keepsPaintings_) return std::nullopt;
+  std::vector<Painting> paintings = std::move(paintings_);
+  clear();
+  return paintings;
+}
+
 void TargetTexture::clear() {
   blank_ = true;
+  paintings_.clear();
+  verticesKept_ = 0;
+  keepsPaintings_ = true;
   renewStamp();
 }
 

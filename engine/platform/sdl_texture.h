@@ -11,7 +11,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/platform/png.h"
 #include "engine/texture.h"
 
@@ -25,7 +28,9 @@ float densityFor(PixelSize window);
 // Whole pixels, rounded up.
 PixelSize pixelsFor(Size units, float density);
 
-class SdlTexture : public Texture {
+// Made with `std::make_shared` alone, so that what keeps a drawing to draw it again can keep its
+// textures too.
+class SdlTexture : public Texture, public std::enable_shared_from_this<SdlTexture> {
  public:
   SdlTexture(std::string name, Size units, PixelSize pixelSize)
       : Texture(std::move(name), units), pixelSize_(pixelSize) {}
@@ -92,7 +97,7 @@ struct SpareBackdrop {
   PixelSize size;
 };
 
-class PictureTexture : public SdlTexture, public std::enable_shared_from_this<PictureTexture> {
+class PictureTexture : public SdlTexture {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -149,8 +154,21 @@ class TargetTexture : public SdlTexture {
   // One of a size that never changes.
   explicit TargetTexture(PixelSize size) : SdlTexture({}, kDesignSize, size) {}
 
-  // Moves what it holds onto more pixels, if `density` needs more than it has.
+  // What was painted into it since it was last cleared, with the textures that it was painted from.
+  struct Painting {
+    DrawList list;
+    std::vector<std::shared_ptr<SdlTexture>> textures;
+  };
+
+  bool wouldGrow(float density) const { return std::min(density, mostDensity_) > density_; }
+  // Moves what it holds onto more pixels, if `density` needs more than it has. Enlarged, they are
+  // not as sharp as pixels painted anew.
   void raiseDensity(SDL_Renderer* renderer, float density);
+  // Keeps what was painted, so that it can be painted anew at a higher density.
+  void remember(const DrawList& list);
+  // All that was painted since it was last cleared, and then it is clear. Nothing if that was more
+  // than is worth keeping, or if it cannot be painted again.
+  std::optional<std::vector<Painting>> takePaintings();
 
   SDL_Texture* pixelsToDraw() override { return blank_ ? nullptr : texture_.get(); }
 
@@ -162,6 +180,9 @@ class TargetTexture : public SdlTexture {
   float density_ = 0;
   float mostDensity_ = 0;
   bool blank_ = true;
+  std::vector<Painting> paintings_;
+  std::size_t verticesKept_ = 0;
+  bool keepsPaintings_ = true;  // Until it is cleared.
 };
 
 }  // namespace engine::platform

@@ -344,6 +344,40 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
   EXPECT_THAT(picture.at({800, 200}), Is(kRed));
 }
 
+// As when the window grows while a mask is half brushed on: the snapshot that is being rubbed out,
+// and the holes in it, are as sharp as in a target that was made at the larger size.
+TEST_F(RendererTest, APaintedTargetThatGrowsIsAsSharpAsOneMadeAtItsSize) {
+  // Stripes one design unit wide, which the smaller window cannot show apart.
+  paint("stripes.png", {200, 200}, [](int column, int) {
+    return column / 2 % 2 == 0 ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
+  });
+  Layer& scene = open({.width = 1024, .height = 768, .draw = true});
+  place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
+  auto& canvas = scene.add<RenderTarget>();
+  Node props;
+  Sprite& snapshot = place(props, "stripes.png", kDesignCentre);
+  Sprite& brush = place(props, "white.png", {462, 384});
+  brush.setScale(0.5F);
+  brush.setBlend(kEraserBlend);
+  paintInto(canvas, snapshot);
+  paintInto(canvas, brush);
+  game().frame();
+
+  game().resize(2048, 1536);
+  game().frame();
+  const replay::Picture picture = game().picture();
+  ASSERT_EQ(picture.width, 2048);
+  const std::size_t middleRow = 768 * std::size_t{2048};
+  // The snapshot's box runs from 924 to 1124 pixels, and the brush rubbed out its first 50.
+  for (int column = 924; column < 974; ++column) {
+    ASSERT_THAT(picture.pixels[middleRow + column], Is(kBlue)) << column;
+  }
+  for (int column = 974; column < 1124; ++column) {
+    const Color stripe = (column - 924) / 2 % 2 == 0 ? kWhite : kBlack;
+    ASSERT_THAT(picture.pixels[middleRow + column], Is(stripe)) << column;
+  }
+}
+
 TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
   Layer& scene = open({.width = 512, .height = 256, .draw = true});
   Sprite& sprite = place(scene, "white.png", kDesignCentre, kRed);
