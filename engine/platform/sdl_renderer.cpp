@@ -11,10 +11,15 @@
 namespace engine::platform {
 namespace {
 
-// A fifth of a frame. A frame that uploads draws as well, two scenes while a transition is under
-// way, and with a larger share it would stand out as a stall in the fade. Making a large texture
-// cannot be split, and uses up a frame's share by itself.
+// A fifth of a frame, of an ordinary one at the least. A frame that uploads draws as well, two
+// scenes while a transition is under way, and with a larger share it would stand out as a stall in
+// the fade. Making a large texture cannot be split, and uses up a frame's share by itself.
 constexpr std::chrono::microseconds kUploadTimePerFrame{3300};
+constexpr int kUploadShareOfAFrame = 5;
+// A software rasteriser may take several ordinary frames over a large window, and a share of an
+// ordinary frame would then spread one backdrop over more frames than a fade has. A share of the
+// frames as they go keeps the upload as small a part of each as ever, up to this.
+constexpr std::chrono::microseconds kMostUploadTimePerFrame{20000};
 // Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
 // pause rather than a hang if they are not.
 constexpr int kMostFramesHeld = 30;
@@ -165,8 +170,12 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
 
 SdlRenderer::Presented SdlRenderer::present(const DrawList& list) {
   const PixelSize size = outputSize();
+  const Clock::time_point now = Clock::now();
+  const auto share = std::clamp<Clock::duration>((now - lastPresent_) / kUploadShareOfAFrame,
+                                                 kUploadTimePerFrame, kMostUploadTimePerFrame);
+  lastPresent_ = now;
   // Before drawing, because showing the frame may wait for the display.
-  const bool ready = pictures_.prepare(list, size, Clock::now() + kUploadTimePerFrame);
+  const bool ready = pictures_.prepare(list, size, now + share);
   growTargets(list);
   if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
     ++framesHeld_;

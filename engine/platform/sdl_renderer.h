@@ -103,6 +103,7 @@ class SdlRenderer : public Renderer {
   PictureLoader pictures_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::optional<ShownFrame> shown_;
+  Clock::time_point lastPresent_;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
