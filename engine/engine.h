@@ -37,6 +37,9 @@ class Engine {
   void tick();
   // Fills `list` with the running scene.
   void draw(DrawList& list) const;
+  // Fills `list` with the scene that a transition has yet to uncover, as it would be drawn now,
+  // so that its pictures can be made ready before it is seen. Empty when there is none.
+  void drawHidden(DrawList& list) const;
 
   // Keeps a removed node alive to the end of the frame, for the sake of code still running in it.
   void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }

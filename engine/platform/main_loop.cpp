@@ -67,6 +67,7 @@ class FrameLog {
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   FrameLog frameLog;
   DrawList list;
+  DrawList hidden;
   engine.draw(list);
   renderer.presentWhole(list);
   logInfo("The first picture is shown");
@@ -88,7 +89,8 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
       for (int tick = 0; tick < due; ++tick) engine.tick();
     }
     engine.draw(list);
-    const SdlRenderer::Presented presented = renderer.present(list);
+    engine.drawHidden(hidden);
+    const SdlRenderer::Presented presented = renderer.present(list, hidden);
     held = presented == SdlRenderer::Presented::kHeld;
     frameLog.note(presented);
 

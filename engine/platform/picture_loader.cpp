@@ -1,6 +1,7 @@
 #include "engine/platform/picture_loader.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine::platform {
 namespace {
@@ -30,31 +31,39 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
                                                     StreamSource source) {
   auto picture = std::make_shared<PictureTexture>(std::move(name), fileSize, std::move(source),
                                                   density_, spareBackdrop_);
+  // Handed to the decoder at the next frame's call, once the frame has told which of a new scene's
+  // pictures it shows first. Before the first frame there is nothing to wait for, and the decoder
+  // works beside the rest of the launch.
   if (decoder_) {
     awaitingUpload_.push_back(picture);
-    queue(picture->decoding().lock(), false);
+    toDecode_.push_back(picture->decoding());
+    if (!hasPrepared_) startDecoding();
   }
   return picture;
 }
 
-bool PictureLoader::prepare(const DrawList& list, PixelSize surface, Clock::time_point deadline) {
+bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
+                            Clock::time_point deadline) {
   raiseDensity(surface);
+  hasPrepared_ = true;
   if (!decoder_) {
     readyWhole(list);
     return true;
   }
   bool ready = true;
+  // In the order that they are drawn, which puts a backdrop first.
+  std::vector<std::shared_ptr<Decoding>> urgent;
   forEachPicture(list, [&](PictureTexture& picture) {
     // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
     // drawn again, so they are uploaded ahead like the rest.
     if (const auto decoding = picture.raiseDensity(density_)) {
       awaitingUpload_.push_back(
           std::static_pointer_cast<PictureTexture>(picture.shared_from_this()));
-      hurry(decoding);
+      urgent.push_back(decoding);
     }
     if (picture.isUploaded()) return;
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
-      hurry(decoding);
+      urgent.push_back(decoding);
     } else if (!picture.isReady()) {
       // Past the deadline too: holding the frame back would cost a whole frame, and more than
       // uploading any one picture does.
@@ -63,6 +72,16 @@ bool PictureLoader::prepare(const DrawList& list, PixelSize surface, Clock::time
     picture.uploadAhead(window_.renderer(), deadline);
     ready = ready && picture.isReady();
   });
+  // A scene loads all that it may show, and in the order that it was made. What it shows as it is
+  // uncovered goes before the rest, so that a transition need not wait for it.
+  forEachPicture(hidden, [&](PictureTexture& picture) {
+    if (picture.isUploaded()) return;
+    if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
+      urgent.push_back(decoding);
+    }
+    picture.uploadAhead(window_.renderer(), deadline);
+  });
+  hurry(urgent);
   uploadAhead(deadline);
   startDecoding();
   return ready;
@@ -85,17 +104,12 @@ void PictureLoader::raiseDensity(PixelSize surface) {
   density_ = std::max(density_, densityFor(surface));
 }
 
-void PictureLoader::hurry(const std::shared_ptr<Decoding>& decoding) {
-  if (decoding->hurry()) queue(decoding, true);
-}
-
-void PictureLoader::queue(const std::shared_ptr<Decoding>& decoding, bool first) {
-  if (first) {
-    toDecode_.push_front(decoding);
-  } else {
-    toDecode_.push_back(decoding);
+void PictureLoader::hurry(const std::vector<std::shared_ptr<Decoding>>& decodings) {
+  std::vector<std::weak_ptr<Decoding>> first;
+  for (const auto& decoding : decodings) {
+    if (decoding->hurry()) first.emplace_back(decoding);
   }
-  startDecoding();
+  toDecode_.insert(toDecode_.begin(), first.begin(), first.end());
 }
 
 void PictureLoader::startDecoding() {
@@ -108,6 +122,8 @@ void PictureLoader::startDecoding() {
   const PixelSize backdrop = pixelsFor(kDesignSize, density_);
   const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
                              backdrop.height * sizeof(Uint32);
+  // Put before the jobs that wait, in the order that they were hurried.
+  std::vector<std::function<void()>> first;
   while (!toDecode_.empty()) {
     const auto decoding = toDecode_.front().lock();
     // Gone, finished already, or queued a second time when it was hurried.
@@ -119,7 +135,7 @@ void PictureLoader::startDecoding() {
       continue;
     }
     // Any one picture fits, however large.
-    if (bytes > 0 && bytes + decoding->byteCount() > budget) return;
+    if (bytes > 0 && bytes + decoding->byteCount() > budget) break;
     toDecode_.pop_front();
     bytes += decoding->byteCount();
     decodingAhead_.push_back(decoding);
@@ -127,11 +143,13 @@ void PictureLoader::startDecoding() {
       if (const auto decoding = wanted.lock()) decoding->finish();
     };
     if (decoding->isHurried()) {
-      decoder_->addFirst(std::move(job));
+      first.emplace_back(std::move(job));
     } else {
       decoder_->add(std::move(job));
     }
   }
+  std::reverse(first.begin(), first.end());
+  for (auto& job : first) decoder_->addFirst(std::move(job));
 }
 
 void PictureLoader::uploadAhead(Clock::time_point deadline) {

@@ -35,9 +35,11 @@ class PictureLoader {
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
 
   // The one call of a frame that is shown in a window of `surface`'s size, before it is drawn.
-  // Readies what `list` shows, and then what comes next, until `deadline`. True when all of
-  // `list` can be drawn now, some of it perhaps still at a lower density.
-  bool prepare(const DrawList& list, PixelSize surface, Clock::time_point deadline);
+  // Readies what `list` shows, then what `hidden` will show once it is uncovered, and then the
+  // rest of what comes next, until `deadline`. True when all of `list` can be drawn now, some of
+  // it perhaps still at a lower density.
+  bool prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
+               Clock::time_point deadline);
   // The same, however long it takes.
   void prepareWhole(const DrawList& list, PixelSize surface);
   // All that `list` shows, at the density of the frames so far, however long it takes. For
@@ -46,15 +48,15 @@ class PictureLoader {
 
  private:
   void raiseDensity(PixelSize surface);
-  // Puts the decoding before all the others, the first time only.
-  void hurry(const std::shared_ptr<Decoding>& decoding);
-  void queue(const std::shared_ptr<Decoding>& decoding, bool first);
+  // Puts the decodings before all the others, in their order, each the first time only.
+  void hurry(const std::vector<std::shared_ptr<Decoding>>& decodings);
   // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
   void startDecoding();
   void uploadAhead(Clock::time_point deadline);
 
   Window& window_;
   float density_;
+  bool hasPrepared_ = false;  // A frame that is shown.
   SpareBackdrop spareBackdrop_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
   std::deque<std::weak_ptr<Decoding>> toDecode_;

@@ -168,14 +168,14 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
                 : withSdlError("cannot read the picture back");
 }
 
-SdlRenderer::Presented SdlRenderer::present(const DrawList& list) {
+SdlRenderer::Presented SdlRenderer::present(const DrawList& list, const DrawList& hidden) {
   const PixelSize size = outputSize();
   const Clock::time_point now = Clock::now();
   const auto share = std::clamp<Clock::duration>((now - lastPresent_) / kUploadShareOfAFrame,
                                                  kUploadTimePerFrame, kMostUploadTimePerFrame);
   lastPresent_ = now;
   // Before drawing, because showing the frame may wait for the display.
-  const bool ready = pictures_.prepare(list, size, now + share);
+  const bool ready = pictures_.prepare(list, hidden, size, now + share);
   growTargets(list);
   if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
     ++framesHeld_;

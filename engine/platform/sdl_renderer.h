@@ -39,8 +39,9 @@ class SdlRenderer : public Renderer {
 
   enum class Presented { kShown, kSame, kHeld };
   // Shows `list` in the window, unless that is what it shows already. If its pictures are not
-  // ready, the window goes on showing the frame before.
-  Presented present(const DrawList& list);
+  // ready, the window goes on showing the frame before. The pictures of `hidden`, which is to be
+  // shown soon, are readied before others that wait.
+  Presented present(const DrawList& list, const DrawList& hidden);
   // The same, waiting for every picture. For a window that has nothing to show yet.
   void presentWhole(const DrawList& list);
   // For when the window may have lost what it showed, as when it is uncovered.

@@ -299,6 +299,47 @@ TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
   EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{Uint8(40 * (kBackdrops - 1)), 0, 255}));
 }
 
+// A transition that keeps the scene that it brings in hidden until it is told.
+class Curtain : public Transition {
+ public:
+  using Transition::Transition;
+  void lift() { showIncoming(); }
+};
+
+// A scene loads far more than it shows as it is uncovered, and in the order that it was made. What
+// it shows is readied first, so that the transition need not wait for the rest.
+TEST_F(RendererTest, WhatAHiddenSceneShowsFirstIsLoadedBeforeTheRestOfIt) {
+  // Each of them waits for the upload of the one before, and one upload is made in a frame at
+  // most, so in as many frames as there are of them the last could not be reached in turn.
+  constexpr int kPicturesForLater = 24;
+  for (int picture = 0; picture <= kPicturesForLater; ++picture) {
+    paint(format("backdrop%d.png", picture), {2048, 1536}, [picture](int, int) {
+      return Rgba{Uint8(10 * picture), 0, 255, 255};
+    });
+  }
+  open({.width = 1280, .height = 800, .draw = true});
+  game().frame();  // A transition comes after the frames of the scene that it leaves.
+  auto next = std::make_unique<Scene>();
+  for (int picture = 0; picture < kPicturesForLater; ++picture) {
+    place(*next, format("backdrop%d.png", picture), kDesignCentre).setVisible(false);
+  }
+  place(*next, format("backdrop%d.png", kPicturesForLater), kDesignCentre);
+  auto curtain = std::make_unique<Curtain>(std::move(next));
+  Curtain& shown = *curtain;
+  scenes().replace(std::move(curtain));
+  // In real time, as decoding goes on beside the frames: time enough for one backdrop.
+  for (int frame = 0; frame < kPicturesForLater; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+
+  game().stats();  // Counts afresh from here.
+  shown.lift();
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0) << "held back for the picture that it shows";
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{10 * kPicturesForLater, 0, 255}));
+}
+
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
   paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
   constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.

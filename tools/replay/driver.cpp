@@ -102,7 +102,8 @@ struct Driver::State {
     stats.steps.add(stopwatch.milliseconds());
     if (options.draw && frameCount % options.drawEvery == 0) {
       if (redrawingStillFrames) renderer.forgetShownFrame();
-      renderer.present(drawList);
+      engine.drawHidden(hiddenList);
+      renderer.present(drawList, hiddenList);
       renderer.finish();
     }
     stats.frames.add(stopwatch.milliseconds());
@@ -135,6 +136,7 @@ struct Driver::State {
   engine::Engine engine{{device, renderer, audio, host}, window.size().inUnits(), options.seed};
 
   engine::DrawList drawList;
+  engine::DrawList hiddenList;  // What a transition has yet to uncover.
   Stats stats;
   std::size_t framesShownBefore = 0;
   std::size_t framesHeldBefore = 0;
