@@ -227,6 +227,22 @@ TEST_F(MenuTest, RoundFadeIsNeverHeldForTheNextScenesPictures) {
   EXPECT_FALSE(shows(kWipe));
 }
 
+// Play pulses for most of a second before the fade starts, and the chooser's pictures decode
+// meanwhile, even in a window that takes them at their full size.
+TEST_F(MenuTest, TheChoosersPicturesLoadWhilePlayIsPressed) {
+  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  openMainMenu();
+  tapSprite("play.png");
+  framesInRealTime(40);
+  ASSERT_TRUE(shows("play.png")) << "the fade began before the pictures could be looked at";
+  game().stats();
+  // The chooser at once, without the half of a fade that would give it time of its own.
+  scenes().replace(createChooserScene());
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_TRUE(shows("Level_building.png"));
+}
+
 TEST_F(MenuTest, RoundFadeTakesASecondFromTheMenusAndLongerFromActivitiesAndBackKeys) {
   const std::function<void()> openDressUp = [this] {
     openActivity(kDressUpButton);
