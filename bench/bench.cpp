@@ -358,7 +358,7 @@ void desktopChain(benchmark::State& state, engine::platform::PixelSize window) {
   const double medianGap = allGaps.empty() ? 0 : allGaps[allGaps.size() / 2];
   const bool ordinary = window == kWindow;
   report(state,
-         {{"peak_mib", peaks.longest(), ordinary ? 180 : std::numeric_limits<double>::infinity()},
+         {{"peak_mib", peaks.longest(), ordinary ? 170 : std::numeric_limits<double>::infinity()},
           {"fade_held_in_a_row", static_cast<double>(mostHeld), 0},
           {"fade_longest_gap_frames", longestGap, 2},
           {"menu_held_in_a_row", static_cast<double>(heldForTheMenu)},
