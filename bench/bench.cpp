@@ -3,9 +3,11 @@
 // They still need a machine that is doing nothing else.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -48,9 +50,10 @@ void report(benchmark::State& state, std::initializer_list<Figure> figures) {
   state.SetLabel(label);
 }
 
-void launchDrawn(Player& player, replay::Options options = {}) {
-  options.width = kWindow.width;
-  options.height = kWindow.height;
+void launchDrawn(Player& player, replay::Options options = {},
+                 engine::platform::PixelSize window = kWindow) {
+  options.width = window.width;
+  options.height = window.height;
   options.draw = true;
   player.launch(std::move(options));
 }
@@ -135,10 +138,12 @@ const SceneVisit kScenes[] = {
 };
 
 // The figures of the first "stats" line of a replay, by key.
-std::map<std::string, double> replayStats(const std::string& script) {
+std::map<std::string, double> replayStats(const std::string& script,
+                                          engine::platform::PixelSize window) {
   const replay::TemporaryFolder folder;
   writeFile(folder.path() / "script", script + "stats\n");
   Process replay({"SDL_VIDEODRIVER=offscreen", buildFolder() / "bin/glimmerwick-replay", "--draw",
+                  "--size", engine::format("%dx%d", window.width, window.height),
                   folder.path() / "script"});
   if (replay.exitStatus() != 0) throw std::runtime_error(replay.errors());
   std::map<std::string, double> figures;
@@ -162,25 +167,30 @@ double floorFigure(const std::string& output, std::string_view key) {
   throw std::runtime_error(engine::format("the floor printed no %s", std::string(key).c_str()));
 }
 
-// In a fresh process each, so that nothing is left over from an earlier scene.
-void sceneMemory(benchmark::State& state, const SceneVisit& visit) {
+constexpr engine::platform::PixelSize kLargeWindow{2560, 1600};
+
+// In a fresh process each, so that nothing is left over from an earlier scene. The floor decodes
+// at the game's density for the window.
+void sceneMemory(benchmark::State& state, const SceneVisit& visit,
+                 engine::platform::PixelSize window) {
   std::string script;
   std::vector<engine::DrawList> painted;
   Player player;
-  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }});
+  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }},
+              window);
   for (const auto& [tap, seconds] : visit.steps) {
     script += engine::format("tap %g %g\nwait %g\n", tap.x, tap.y, seconds);
     player.tap(tap);
     player.wait(seconds);
   }
-  Recording frame;
+  Recording frame(window);
   frame.add(player.game().drawList(), painted);
 
   Timings ours;
   Timings floor;
   double textures = 0;
   for ([[maybe_unused]] auto run : state) {
-    const auto figures = replayStats(script);
+    const auto figures = replayStats(script, window);
     ours.add(figures.at("rss_mb"));
     textures = figures.at("texture_mb");
     Process drawn(frame.floorCommand());
@@ -189,19 +199,25 @@ void sceneMemory(benchmark::State& state, const SceneVisit& visit) {
   }
   report(state, {{"resident_mib", ours.median()},
                  {"floor_mib", floor.median()},
-                 {"resident/floor", ours.median() / floor.median()},
+                 {"resident/floor", ours.median() / floor.median(), 1.1},
                  {"texture_mib", textures, 45}});
 }
 
 void eachScene(benchmark::internal::Benchmark* scene) {
   scene->Iterations(3)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(sceneMemory, menu, kScenes[0])->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, chooser, kScenes[1])->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, salon, kScenes[2])->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, spa, kScenes[3])->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, makeup, kScenes[4])->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, dressup, kScenes[5])->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, menu, kScenes[0], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, chooser, kScenes[1], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, salon, kScenes[2], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, spa, kScenes[3], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, makeup, kScenes[4], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, dressup, kScenes[5], kWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, menu2560, kScenes[0], kLargeWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, chooser2560, kScenes[1], kLargeWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, salon2560, kScenes[2], kLargeWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, spa2560, kScenes[3], kLargeWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, makeup2560, kScenes[4], kLargeWindow)->Apply(eachScene);
+BENCHMARK_CAPTURE(sceneMemory, dressup2560, kScenes[5], kLargeWindow)->Apply(eachScene);
 
 // --- The whole chain in the desktop host, with sound
 
@@ -221,7 +237,7 @@ double statusMebibytes(pid_t process, std::string_view key) {
 // Clicks on a virtual X display, each until the screen that it leads to says that it has opened.
 class DesktopPlayer {
  public:
-  explicit DesktopPlayer(engine::platform::PixelSize window) : window_(window) {
+  explicit DesktopPlayer(engine::platform::PixelSize size = kWindow) : size_(size) {
     if (!eventually([&] { return server_.output().ends_with('\n') || server_.hasEnded(); }) ||
         server_.hasEnded()) {
       throw std::runtime_error("no virtual display: " + server_.errors());
@@ -230,19 +246,18 @@ class DesktopPlayer {
     game_.emplace(std::vector<std::string>{
         display_, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null",
         "GLIMMERWICK_FRAME_LOG=frames", buildFolder() / "bin/glimmerwick", "--verbose", "--size",
-        engine::format("%dx%d", window.width, window.height)});
+        engine::format("%dx%d", size.width, size.height)});
     if (!game_->prints("first picture")) throw std::runtime_error(game_->errors());
-    const std::string shown =
-        linesOf(xdotool({"search", "--sync", "--name", "^Glimmerwick$"})).at(0);
-    xdotool({"windowmove", "--sync", shown, "0", "0", "windowfocus", "--sync", shown});
+    window_ = linesOf(xdotool({"search", "--sync", "--name", "^Glimmerwick$"})).at(0);
+    xdotool({"windowmove", "--sync", window_, "0", "0", "windowfocus", "--sync", window_});
   }
 
   void clickUntil(Point point, const std::string& screen) {
     const std::string line = "Host: AnalyticsBridge.sendScreen(Glimmerwick : " + screen + ")";
     const auto times = [&] { return std::ranges::count(linesOf(game_->errors()), line); };
     const auto before = times();
-    const auto x = std::lround(point.x / engine::kDesignSize.width * window_.width);
-    const auto y = std::lround((1 - point.y / engine::kDesignSize.height) * window_.height);
+    const auto x = std::lround(point.x / engine::kDesignSize.width * size_.width);
+    const auto y = std::lround((1 - point.y / engine::kDesignSize.height) * size_.height);
     const bool opened = eventually(
         [&] {
           if (times() > before) return true;
@@ -256,6 +271,13 @@ class DesktopPlayer {
   pid_t id() const { return game_->id(); }
   // One line for each pass of the game's loop that had a frame to show.
   std::string frameLog() const { return readFile(game_->folder() / "frames"); }
+  // As a window manager does, for there is none on the virtual display.
+  void minimise() {
+    Process hidden({display_, "xprop", "-id", window_, "-f", "_NET_WM_STATE", "32a", "-set",
+                    "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"});
+    if (hidden.exitStatus() != 0) throw std::runtime_error(hidden.errors());
+    xdotool({"windowunmap", "--sync", window_});
+  }
 
  private:
   std::string xdotool(std::vector<std::string> words) {
@@ -265,9 +287,10 @@ class DesktopPlayer {
     return tool.output();
   }
 
-  engine::platform::PixelSize window_;
+  engine::platform::PixelSize size_;
   Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "2600x1700x24"}};
   std::string display_;
+  std::string window_;
   std::optional<Process> game_;
 };
 
@@ -369,6 +392,74 @@ BENCHMARK_CAPTURE(desktopChain, 1280x800, kWindow)->Iterations(3)->Unit(benchmar
 BENCHMARK_CAPTURE(desktopChain, 2560x1600, engine::platform::PixelSize{2560, 1600})
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
+
+// How often the threads of a process have gone to sleep, and the seconds of a core that it has
+// used, so far.
+std::pair<long, double> wakeUpsAndCpu(pid_t process) {
+  long wakeUps = 0;
+  for (const auto& task : std::filesystem::directory_iterator(
+           engine::format("/proc/%d/task", static_cast<int>(process)))) {
+    std::ifstream status(task.path() / "status");
+    for (std::string word; status >> word;) {
+      if (word.ends_with("ctxt_switches:")) {
+        long count = 0;
+        status >> count;
+        wakeUps += count;
+      }
+    }
+  }
+  std::ifstream stat(engine::format("/proc/%d/stat", static_cast<int>(process)));
+  std::string field;
+  for (int i = 1; i < 14 && stat >> field; ++i) continue;
+  double user = 0;
+  double system = 0;
+  stat >> user >> system;
+  return {wakeUps, (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK))};
+}
+
+// A screen in the desktop host, left alone, once it has settled: how often the game wakes, over all
+// of its threads, and how much of a core it takes. With music on the chooser, the sound device
+// wakes for it 43 times a second.
+void desktopStill(benchmark::State& state, const std::vector<std::pair<Point, const char*>>& taps,
+                  bool minimised, double limitWakeUps, double limitCore) {
+  constexpr double kSettle = 6;
+  constexpr double kSeconds = 10;
+  Timings wakeUps;
+  Timings cores;
+  for ([[maybe_unused]] auto run : state) {
+    DesktopPlayer player;
+    for (const auto& [point, screen] : taps) player.clickUntil(point, screen);
+    if (minimised) player.minimise();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+    const auto [wokenBefore, cpuBefore] = wakeUpsAndCpu(player.id());
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+    const auto [wokenAfter, cpuAfter] = wakeUpsAndCpu(player.id());
+    wakeUps.add(static_cast<double>(wokenAfter - wokenBefore) / kSeconds);
+    cores.add(100 * (cpuAfter - cpuBefore) / kSeconds);
+  }
+  report(state,
+         {{"wake_ups/s", wakeUps.median(), limitWakeUps}, {"core_%", cores.median(), limitCore}});
+}
+
+const std::vector<std::pair<Point, const char*>> kToTheChooserInTheHost{
+    {{538, 203}, "Main Screen"}, {{690, 260}, "Level Screen"}};
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+void onceInTheHost(benchmark::internal::Benchmark* screen) {
+  screen->Iterations(1)->Unit(benchmark::kSecond);
+}
+BENCHMARK_CAPTURE(desktopStill, splash, {}, false, 5, 1)->Apply(onceInTheHost);
+BENCHMARK_CAPTURE(desktopStill, chooser, kToTheChooserInTheHost, false, kUnlimited, 1)
+    ->Apply(onceInTheHost);
+BENCHMARK_CAPTURE(desktopStill, minimised, kToTheChooserInTheHost, true, 5, 1)
+    ->Apply(onceInTheHost);
+// One bottle pulses, and the hand that hints at the tools comes and goes.
+BENCHMARK_CAPTURE(desktopStill, salon,
+                  {{{538, 203}, "Main Screen"},
+                   {{690, 260}, "Level Screen"},
+                   {{435, 473}, "HairSalon"}},
+                  false, kUnlimited, kUnlimited)
+    ->Apply(onceInTheHost);
 
 // --- Launch
 

@@ -1,7 +1,8 @@
 // glimmerwick-floor: the least that any SDL program must spend to show what the game shows. It
 // opens the same window and draws a recording of the game's quads (see recording.h), using nothing
 // of the game's code. It prints "shown" after its first picture, then each frame's milliseconds,
-// then "resident" and its memory in MiB.
+// then "resident" and its memory in MiB. It decodes pictures at the density that the recording
+// gives, as the game does: its files hold two pixels to the unit.
 //
 // With `--still SECONDS` it then leaves the last frame up for that long, drawing it again only when
 // the window system asks, and prints "cpu" and the share of a core that this took.
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -50,14 +52,39 @@ SDL_Renderer* openWindow(int width, int height) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 }
 
-Picture load(SDL_Renderer* renderer, const std::string& path) {
+constexpr float kFilePixelsPerUnit = 2;
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
+
+int pixelsAt(float filePixels, float density) {
+  return std::max(1,
+                  static_cast<int>(std::ceil(filePixels / kFilePixelsPerUnit * density - 1e-3F)));
+}
+
+// Smaller, if the density is below the files'.
+SDL_Surface* atDensity(SDL_Surface* picture, float density) {
+  if (picture == nullptr) return nullptr;
+  const int width = pixelsAt(static_cast<float>(picture->w), density);
+  const int height = pixelsAt(static_cast<float>(picture->h), density);
+  if (width == picture->w && height == picture->h) return picture;
+  SDL_Surface* smaller =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format);
+  if (smaller != nullptr) SDL_SoftStretchLinear(picture, nullptr, smaller, nullptr);
+  SDL_FreeSurface(picture);
+  return smaller;
+}
+
+Picture load(SDL_Renderer* renderer, const std::string& path, float density) {
   if (path.empty()) {
-    return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2048,
-                              1536)};
+    return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              pixelsAt(kDesignWidth * kFilePixelsPerUnit, density),
+                              pixelsAt(kDesignHeight * kFilePixelsPerUnit, density))};
   }
   SDL_Surface* file = IMG_Load(path.c_str());
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(file);
+  if (converted == nullptr) return {};
+  converted = atDensity(converted, density);
   if (converted == nullptr) return {};
   const std::span pixels(static_cast<const Uint32*>(converted->pixels),
                          converted->w * converted->h);
@@ -84,10 +111,10 @@ Batch readBatch(std::istream& in, const Picture& picture) {
   return batch;
 }
 
-std::vector<Frame> readFrames(std::istream& in, SDL_Renderer* renderer) {
+std::vector<Frame> readFrames(std::istream& in, SDL_Renderer* renderer, float density) {
   std::map<std::string, Picture> pictures;
   const auto pictureAt = [&](const std::string& path) {
-    if (!pictures.contains(path)) pictures[path] = load(renderer, path);
+    if (!pictures.contains(path)) pictures[path] = load(renderer, path, density);
     return pictures[path];
   };
   std::vector<Frame> frames;
@@ -161,12 +188,14 @@ int main(int argc, char** argv) {
   std::ifstream recording(argc == 2 || still ? argv[1] : "", std::ios::binary);
   int width = 0;
   int height = 0;
-  if (!(recording >> width >> height)) {
+  float density = 0;
+  if (!(recording >> width >> height >> density) || density <= 0) {
     std::cerr << "Usage: glimmerwick-floor RECORDING [--still SECONDS]\n";
     return 2;
   }
   SDL_Renderer* renderer = openWindow(width, height);
-  const auto frames = renderer != nullptr ? readFrames(recording, renderer) : std::vector<Frame>();
+  const auto frames =
+      renderer != nullptr ? readFrames(recording, renderer, density) : std::vector<Frame>();
   if (frames.empty()) {
     std::cerr << "glimmerwick-floor: nothing to draw. " << SDL_GetError() << '\n';
     return 1;

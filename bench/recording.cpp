@@ -11,12 +11,14 @@ namespace bench {
 using namespace engine::platform;
 using engine::DrawList;
 
-Recording::Recording() { file_ << kWindow.width << ' ' << kWindow.height << '\n'; }
+Recording::Recording(PixelSize window) : window_(window), density_(densityFor(window)) {
+  file_ << window.width << ' ' << window.height << ' ' << density_ << '\n';
+}
 
 void Recording::add(const DrawList& frame, const std::vector<DrawList>& painted) {
   for (const DrawList& list : painted)
-    write("paint", list, pixelsFor(engine::kDesignSize, engine::kPixelsPerUnit));
-  write("draw", frame, kWindow);
+    write("paint", list, pixelsFor(engine::kDesignSize, density_));
+  write("draw", frame, window_);
   file_ << "show\n";
 }
 

@@ -14,6 +14,17 @@ class Mailbox {
   void post(std::function<void()> work) {
     const std::lock_guard lock(mutex_);
     work_.push_back(std::move(work));
+    if (wake_) wake_();
+  }
+
+  void setWaker(std::function<void()> wake) {
+    const std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
+  }
+
+  bool isEmpty() {
+    const std::lock_guard lock(mutex_);
+    return work_.empty();
   }
 
   std::vector<std::function<void()>> take() {
@@ -24,6 +35,7 @@ class Mailbox {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> work_;
+  std::function<void()> wake_;
 };
 
 Mailbox& mailbox() {
@@ -34,6 +46,8 @@ Mailbox& mailbox() {
 }  // namespace
 
 void postToMainThread(std::function<void()> work) { mailbox().post(std::move(work)); }
+
+void setMainThreadWaker(std::function<void()> wake) { mailbox().setWaker(std::move(wake)); }
 
 Engine::Engine(Backend backend, Size frameSize, std::uint64_t seed)
     : backend(backend),
@@ -82,6 +96,11 @@ void Engine::tick() {
   const bool sceneHasGone = scenes.settle();
   retired_.clear();
   if (sceneHasGone) textures.dropUnused();
+}
+
+std::uint64_t Engine::quietTicks() const {
+  if (!mailbox().isEmpty() || scenes.isSwitching()) return 0;
+  return scenes.isPaused() ? kNoEnd : scheduler.quietTicks();
 }
 
 void Engine::draw(DrawList& list) const {

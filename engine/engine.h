@@ -40,6 +40,10 @@ class Engine {
   // Fills `list` with the scene that a transition has yet to uncover, as it would be drawn now,
   // so that its pictures can be made ready before it is seen. Empty when there is none.
   void drawHidden(DrawList& list) const;
+  // How many of the coming ticks are sure to change nothing that is seen or heard, so that a host
+  // may run them late, all at once, before whatever comes next: before input, and before the tick
+  // after them. `kNoEnd` if nothing at all waits for time.
+  std::uint64_t quietTicks() const;
 
   // Keeps a removed node alive to the end of the frame, for the sake of code still running in it.
   void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }
@@ -61,6 +65,9 @@ class Engine {
 
 // Runs `work` at the start of the next tick. Safe from any thread, also before there is an engine.
 void postToMainThread(std::function<void()> work);
+// Called by `postToMainThread` on the thread that posts, for a host that waits for events between
+// ticks while nothing moves. Null for none.
+void setMainThreadWaker(std::function<void()> wake);
 
 inline Audio& audio() { return Engine::current().backend.audio; }
 inline Device& device() { return Engine::current().backend.device; }

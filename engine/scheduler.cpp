@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/node.h"
@@ -82,6 +83,21 @@ void Schedule::wake() {
   scheduler_.active_.push_back(this);
 }
 
+std::uint64_t Schedule::quietTicks() const {
+  if (!node_.isRunning()) return kNoEnd;
+  const auto running = [](const auto& action) { return !action->playback.stopped; };
+  if (std::any_of(actions_.begin(), actions_.end(), running)) return 0;
+  std::uint64_t quiet = kNoEnd;
+  for (const auto& timer : timers_) {
+    if (timer->over) continue;
+    // The countdown is a sum of ticks, which rounding may bring to its end a tick sooner than this
+    // division says, so one tick is kept in hand.
+    const double before = std::floor((timer->remaining - kTimeTolerance) / kTick) - 1;
+    quiet = std::min(quiet, before > 0 ? static_cast<std::uint64_t>(before) : 0);
+  }
+  return quiet;
+}
+
 void Schedule::stepActions(std::uint64_t now) {
   forEachAsItGrows(actions_, [&](RunningAction& action) {
     if (action.playback.stopped || action.startedAt == now || !node_.isRunning()) return;
@@ -122,6 +138,14 @@ void Scheduler::tick() {
     active_[kept++] = schedule;
   }
   active_.resize(kept);
+}
+
+std::uint64_t Scheduler::quietTicks() const {
+  std::uint64_t quiet = kNoEnd;
+  for (const Schedule* schedule : active_) {
+    if (schedule) quiet = std::min(quiet, schedule->quietTicks());
+  }
+  return quiet;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ inline constexpr int kTicksPerSecond = 60;
 inline constexpr float kTickSeconds = 1.0f / kTicksPerSecond;
 // Durations are written as floats, and 0.1f is a little more than six ticks.
 inline constexpr double kTimeTolerance = 1e-5;
+// For ticks to come that nothing waits for.
+inline constexpr std::uint64_t kNoEnd = std::numeric_limits<std::uint64_t>::max();
 
 class Scheduler;
 
@@ -40,6 +43,8 @@ class Schedule {
 
   // Joins the scheduler's list if the node runs and there is something to do.
   void wake();
+  // See `Scheduler::quietTicks`.
+  std::uint64_t quietTicks() const;
 
  private:
   friend class Scheduler;
@@ -83,6 +88,10 @@ class Scheduler {
  public:
   // Whatever is started during a tick takes its first step in the next.
   void tick();
+  // How many of the coming ticks are sure to change nothing but the count of the timers: none while
+  // an action runs, and otherwise those before the first timer comes due. `kNoEnd` if nothing
+  // waits.
+  std::uint64_t quietTicks() const;
 
  private:
   friend class Schedule;

@@ -2,12 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/engine.h"
@@ -64,6 +66,29 @@ class FrameLog {
   std::FILE* file_ = nullptr;
 };
 
+// For as long as it exists, work posted from other threads ends the wait for events.
+class PostsWakeTheLoop {
+ public:
+  PostsWakeTheLoop() {
+    setMainThreadWaker([type = SDL_RegisterEvents(1)] {
+      SDL_Event event{};
+      event.type = type;
+      SDL_PushEvent(&event);
+    });
+  }
+  PostsWakeTheLoop(const PostsWakeTheLoop&) = delete;
+  PostsWakeTheLoop& operator=(const PostsWakeTheLoop&) = delete;
+  ~PostsWakeTheLoop() { setMainThreadWaker(nullptr); }
+};
+
+void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
+  for (auto due = clock.takeQuietTicks(TickClock::Clock::now(), quiet); due > 0; --due) {
+    engine.tick();
+  }
+}
+
+}  // namespace
+
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   FrameLog frameLog;
   DrawList list;
@@ -72,12 +97,21 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   renderer.presentWhole(list);
   logInfo("The first picture is shown");
 
+  const PostsWakeTheLoop waker;
+  // Elsewhere SDL waits for an event by looking for one every millisecond, and a tick is better.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool waitsOnTheDisplay = driver == "x11" || driver == "wayland";
   TickClock clock(TickClock::Clock::now());
   bool held = false;
   SDL_Event event;
+  const auto route = [&] {
+    // Uncovered, resized or restored, the window may have lost its picture.
+    if (event.type == SDL_WINDOWEVENT) renderer.forgetShownFrame();
+    events.route(event);
+  };
   while (!events.wantsToQuit() && !engine.scenes.hasEnded()) {
     if (events.isInBackground()) {
-      if (SDL_WaitEvent(&event) != 0) events.route(event);
+      if (SDL_WaitEvent(&event) != 0) route();
       clock = TickClock(TickClock::Clock::now());
       renderer.forgetShownFrame();
       continue;
@@ -94,16 +128,23 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     held = presented == SdlRenderer::Presented::kHeld;
     frameLog.note(presented);
 
-    std::this_thread::sleep_until(clock.nextTick());
-    while (SDL_PollEvent(&event) != 0) {
-      // Uncovered, resized or restored, the window may have lost its picture.
-      if (event.type == SDL_WINDOWEVENT) renderer.forgetShownFrame();
-      events.route(event);
+    // While nothing moves, the loop waits for input or for the tick that does something. The ticks
+    // that pass in the meantime still count down the timers, so they come before what input does.
+    const std::uint64_t quiet = renderer.isSettled() ? engine.quietTicks() : 0;
+    if (quiet > 0 && waitsOnTheDisplay) {
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(clock.after(quiet) -
+                                                                     TickClock::Clock::now());
+      const int milliseconds = static_cast<int>(std::max<std::int64_t>(wait.count(), 0));
+      const bool woken = SDL_WaitEventTimeout(&event, milliseconds) != 0;
+      runQuietTicks(engine, clock, quiet);
+      if (woken) route();
+    } else {
+      std::this_thread::sleep_until(clock.nextTick());
+      runQuietTicks(engine, clock, quiet);
     }
+    while (SDL_PollEvent(&event) != 0) route();
   }
 }
-
-}  // namespace
 
 void play(Application& application, Host& host, const PlayOptions& options) {
   // The engine, the window and the sound are one of a kind, and a second play at once would share

@@ -6,6 +6,9 @@
 
 #include "engine/application.h"
 #include "engine/backend.h"
+#include "engine/engine.h"
+#include "engine/platform/event_router.h"
+#include "engine/platform/sdl_renderer.h"
 #include "engine/platform/window.h"
 
 namespace engine::platform {
@@ -20,6 +23,11 @@ struct PlayOptions {
 // Throws `std::runtime_error` without assets, a display or OpenGL, and `std::logic_error` while
 // another call plays.
 void play(Application& application, Host& host, const PlayOptions& options);
+
+// What `play` does once the game has started: ticks 60 times a second, draws and routes events,
+// until the game ends or is closed. While nothing moves it waits, and wakes for input, for posted
+// work, or for the next tick that changes something.
+void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer);
 
 // Makes `play` return after the present frame. Safe from any thread.
 void requestQuit();

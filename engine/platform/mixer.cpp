@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace engine::platform {
 namespace {
@@ -15,25 +17,58 @@ constexpr int kForever = -1;
 // About 45 s of sound: more than any one scene plays, and a fraction of what all of them do.
 constexpr std::size_t kDecodedBytesKept = std::size_t{8} << 20;
 
+constexpr SDL_AudioDeviceID kMostDevicesLooked = 16;
+
 int toMixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+}
+
+std::set<SDL_AudioDeviceID> openDevices() {
+  std::set<SDL_AudioDeviceID> open;
+  for (SDL_AudioDeviceID id = 1; id <= kMostDevicesLooked; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) open.insert(id);
+  }
+  return open;
+}
+
+// SDL_mixer calls back without a pointer of ours, on the device's thread, with the device locked,
+// and so does anyone that sets this, which keeps the two apart.
+std::function<void()>& effectEnded() {
+  static std::function<void()> call;
+  return call;
+}
+
+void tellThatAnEffectEnded(int /*channel*/) {
+  if (effectEnded()) effectEnded()();
 }
 
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(const AssetFolder& assets) {
   // Allowing no change leaves any resampling to SDL, once for the mix and not for every file.
+  const std::set<SDL_AudioDeviceID> before = openDevices();
   if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) != 0) {
     return nullptr;
   }
-  return std::make_unique<Mixer>(Key{}, assets);
+  auto mixer = std::make_unique<Mixer>(Key{}, assets);
+  // SDL_mixer does not say which device is its own, but it is the one that it has just opened.
+  std::set<SDL_AudioDeviceID> opened;
+  std::ranges::set_difference(openDevices(), before, std::inserter(opened, opened.end()));
+  if (opened.size() == 1) mixer->device_ = *opened.begin();
+  mixer->restIfSilent();
+  return mixer;
 }
 
 Mixer::Mixer(Key /*key*/, const AssetFolder& assets) : assets_(assets) {
   Mix_AllocateChannels(kChannelCount);
+  Mix_ChannelFinished(tellThatAnEffectEnded);
 }
 
 Mixer::~Mixer() {
+  whenAnEffectEnds(nullptr);
+  Mix_ChannelFinished(nullptr);
+  // Closing waits for the device's thread, which must be able to run.
+  if (std::exchange(resting_, false)) SDL_UnlockAudioDevice(device_);
   music_.reset();
   effects_.clear();
   Mix_CloseAudio();
@@ -47,31 +82,43 @@ bool Mixer::startEffect(SoundId id, const std::string& file, bool loop) {
   channels_[channel] = {id, loop};
   Mix_PlayChannel(channel, sound, loop ? kForever : 0);
   if (paused_) Mix_Pause(channel);
+  restIfSilent();
   return true;
 }
 
 bool Mixer::playMusic(const std::string& file) {
   stopMusic();
   if (Stream stream = assets_.open(file)) music_.reset(Mix_LoadMUS_RW(stream.release(), SDL_TRUE));
-  if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) return false;
-  if (paused_) Mix_PauseMusic();
-  return true;
+  const bool playing = music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
+  if (playing && paused_) Mix_PauseMusic();
+  restIfSilent();
+  return playing;
 }
 
 void Mixer::stopEffect(SoundId id) {
   for (int channel = 0; channel < kChannelCount; ++channel) {
     if (channels_[channel].id == id) Mix_HaltChannel(channel);
   }
+  restIfSilent();
 }
 
 void Mixer::stopAllEffects() {
   Mix_HaltChannel(kEveryChannel);
   channels_.fill({});
+  restIfSilent();
+}
+
+void Mixer::stopMusic() {
+  music_.reset();
+  restIfSilent();
 }
 
 void Mixer::setEffectsVolume(float volume) { Mix_Volume(kEveryChannel, toMixerVolume(volume)); }
 
-void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(toMixerVolume(volume)); }
+void Mixer::setMusicVolume(float volume) {
+  Mix_VolumeMusic(toMixerVolume(volume));
+  restIfSilent();
+}
 
 void Mixer::setPaused(bool paused) {
   paused_ = paused;
@@ -82,6 +129,34 @@ void Mixer::setPaused(bool paused) {
     Mix_Resume(kEveryChannel);
     Mix_ResumeMusic();
   }
+  restIfSilent();
+}
+
+void Mixer::whenAnEffectEnds(std::function<void()> call) {
+  if (device_ == 0) return;  // It could not rest anyway.
+  SDL_LockAudioDevice(device_);
+  effectEnded() = std::move(call);
+  SDL_UnlockAudioDevice(device_);
+}
+
+// Holding the device's lock keeps its thread asleep, where pausing would leave it mixing silence.
+// The lock is taken again by SDL_mixer's own calls on this thread, which it allows.
+void Mixer::restIfSilent() {
+  if (device_ == 0) return;
+  const bool rest = !isSounding();
+  if (rest == resting_) return;
+  resting_ = rest;
+  if (rest) {
+    SDL_LockAudioDevice(device_);
+  } else {
+    SDL_UnlockAudioDevice(device_);
+  }
+}
+
+// Music that is turned all the way down is not heard, and may as well stand still.
+bool Mixer::isSounding() const {
+  if (paused_) return false;
+  return Mix_Playing(kEveryChannel) > 0 || (Mix_PlayingMusic() != 0 && Mix_VolumeMusic(-1) > 0);
 }
 
 Mix_Chunk* Mixer::decoded(const std::string& file) {

@@ -1,9 +1,13 @@
 // The open sound device, with its channels and its decoded effects. For one thread at a time.
+//
+// While nothing sounds, the device rests: its thread sleeps instead of mixing silence many times a
+// second, and it goes on where it was as soon as anything plays.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,10 +35,16 @@ class Mixer {
 
   void stopEffect(SoundId id);
   void stopAllEffects();
-  void stopMusic() { music_.reset(); }
+  void stopMusic();
   void setEffectsVolume(float volume);
   void setMusicVolume(float volume);
   void setPaused(bool paused);
+
+  // `call` is told on the device's own thread, and may only hand the news on to the thread that
+  // owns the mixer, which then calls `restIfSilent`.
+  void whenAnEffectEnds(std::function<void()> call);
+  // Every other call here does this by itself.
+  void restIfSilent();
 
  private:
   static constexpr int kChannelCount = 32;
@@ -44,6 +54,7 @@ class Mixer {
     bool loops = false;
   };
 
+  bool isSounding() const;
   Mix_Chunk* decoded(const std::string& file);
   void limitMemory();
   int channelToUse() const;
@@ -53,6 +64,8 @@ class Mixer {
   std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
   Handle<Mix_Music, Mix_FreeMusic> music_;
   bool paused_ = false;
+  SDL_AudioDeviceID device_ = 0;  // Zero if it could not be told apart.
+  bool resting_ = false;
 };
 
 }  // namespace engine::platform

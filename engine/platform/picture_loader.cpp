@@ -87,6 +87,12 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   return ready;
 }
 
+bool PictureLoader::isIdle() const {
+  const auto loading = [](const auto& weak) { return !weak.expired(); };
+  return std::ranges::none_of(awaitingUpload_, loading) &&
+         std::ranges::none_of(toDecode_, loading) && std::ranges::none_of(decodingAhead_, loading);
+}
+
 void PictureLoader::prepareWhole(const DrawList& list, PixelSize surface) {
   raiseDensity(surface);
   readyWhole(list);

@@ -30,6 +30,8 @@ class PictureLoader {
 
   // Pixels per design unit of the pictures that are loaded from now on. It only ever rises.
   float density() const { return density_; }
+  // No picture waits to be decoded or uploaded.
+  bool isIdle() const;
 
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_audio.h"
 
+#include <future>
 #include <string>
 
 #include "engine/engine.h"
@@ -27,8 +28,19 @@ SdlAudio::SdlAudio(const AssetFolder& assets) : module_(SDL_INIT_AUDIO) {
   }
   thread_.add([this, &assets] {
     mixer_ = Mixer::open(assets);
-    if (!mixer_) reportSilence();
+    if (!mixer_) return reportSilence();
+    mixer_->whenAnEffectEnds([this] { withMixer([](Mixer& mixer) { mixer.restIfSilent(); }); });
   });
+}
+
+// The mixer holds its device's lock while it rests, which only its own thread can give back.
+SdlAudio::~SdlAudio() {
+  std::promise<void> closed;
+  thread_.add([this, &closed] {
+    mixer_.reset();
+    closed.set_value();
+  });
+  closed.get_future().wait();
 }
 
 void SdlAudio::startEffect(SoundId id, std::string_view file, bool loop) {

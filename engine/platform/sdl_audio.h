@@ -16,6 +16,9 @@ namespace engine::platform {
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(const AssetFolder& assets);
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  ~SdlAudio() override;
 
   void stopEffect(SoundId id) override;
   void stopAllEffects() override;

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -196,14 +197,88 @@ bool SdlRenderer::show(const DrawList& list, PixelSize size) {
   framesHeldInARow_ = 0;
   ShownFrame frame(list, size);
   if (frame == shown_) return false;
-  drawFrame(list, size);
-  swapWindow();
+  SDL_Renderer* renderer = window_.renderer();
+  if (!partialPresent_) partialPresent_.emplace(renderer);
+  const std::vector<SDL_Rect> changed = shown_ && partialPresent_->drawsInSoftware()
+                                            ? frame.changedSince(*shown_)
+                                            : std::vector<SDL_Rect>();
+  if (partialPresent_->isAvailable() && !changed.empty()) {
+    // Only a swap, which follows the window's size, leaves the back buffer without the frame.
+    if (backBufferHoldsLast_) {
+      drawParts(list, size, changed);
+      for (const SDL_Rect& part : changed) partialPresent_->show(part, size);
+    } else {
+      drawFrame(list, size);
+      partialPresent_->show({0, 0, size.width, size.height}, size);
+    }
+    backBufferHoldsLast_ = true;
+  } else {
+    backBufferHoldsLast_ = false;
+    swap(list, size, changed);
+  }
   ++framesShown_;
   shown_ = std::move(frame);
   return true;
 }
 
 void SdlRenderer::swapWindow() { SDL_RenderPresent(window_.renderer()); }
+
+// A frame drawn whole goes straight to the window, which saves the copy while a scene fades or
+// moves as a whole; the copy is only made once a frame changes in part.
+void SdlRenderer::swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
+  SDL_Renderer* renderer = window_.renderer();
+  if (changed.empty()) {
+    kept_.reset();
+    drawFrame(list, size);
+  } else if (keep(list, size, changed)) {
+    SDL_Texture* pixels = kept_->pixelsToDraw();
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, pixels, nullptr, nullptr);
+  } else {
+    drawFrame(list, size);
+  }
+  swapWindow();
+}
+
+bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
+  SDL_Renderer* renderer = window_.renderer();
+  const bool whole = !kept_;
+  if (whole) kept_.emplace(size);
+  const TargetBinding binding{renderer, *kept_};
+  if (!binding) {
+    kept_.reset();
+    return false;
+  }
+  if (whole) {
+    drawFrame(list, size);
+    return true;
+  }
+  drawParts(list, size, changed);
+  return true;
+}
+
+void SdlRenderer::drawParts(const DrawList& list, PixelSize size,
+                            std::span<const SDL_Rect> parts) {
+  SDL_Renderer* renderer = window_.renderer();
+  for (const SDL_Rect& part : parts) {
+    // Clearing ignores the clip, so the part is painted black instead.
+    SDL_RenderSetClipRect(renderer, &part);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &part);
+    part_ = part;
+    draw(list, size);
+  }
+  part_.reset();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  ++framesRedrawnInPart_;
+}
+
+Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
+
+bool SdlRenderer::isSettled() const {
+  return shown_ && framesHeldInARow_ == 0 && pictures_.isIdle();
+}
 
 void SdlRenderer::finish() {
   // Reading one pixel has to wait for all of them.
@@ -244,6 +319,127 @@ SdlRenderer::ShownFrame::ShownFrame(const DrawList& list, PixelSize size)
   }
 }
 
+namespace {
+
+// Where the quads that differ have been and are, in pixels, as a few rectangles that do not overlap
+// much. Those of a frame drawn whole are none.
+class Damage {
+ public:
+  explicit Damage(PixelSize size) : size_(size) {}
+
+  void add(std::span<const DrawList::Vertex> corners) {
+    float left = static_cast<float>(size_.width);
+    float top = static_cast<float>(size_.height);
+    float right = 0;
+    float bottom = 0;
+    for (const DrawList::Vertex& corner : corners) {
+      const SDL_FPoint pixel = toPixels(corner.position, size_);
+      left = std::min(left, pixel.x);
+      top = std::min(top, pixel.y);
+      right = std::max(right, pixel.x);
+      bottom = std::max(bottom, pixel.y);
+    }
+    // A pixel is drawn if its centre is inside, and filtering reaches a little beyond.
+    const int x = static_cast<int>(std::floor(left)) - 1;
+    const int y = static_cast<int>(std::floor(top)) - 1;
+    const SDL_Rect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                       static_cast<int>(std::ceil(bottom)) + 1 - y};
+    const SDL_Rect whole{0, 0, size_.width, size_.height};
+    SDL_Rect part;
+    if (SDL_IntersectRect(&box, &whole, &part) == SDL_TRUE) merge(part);
+  }
+
+  // None if they would cost about as much as the whole, with the copy that they need besides.
+  std::vector<SDL_Rect> parts() && {
+    std::int64_t covered = 0;
+    for (const SDL_Rect& part : parts_) covered += area(part);
+    if (covered * 2 > area({0, 0, size_.width, size_.height})) return {};
+    return std::move(parts_);
+  }
+
+ private:
+  static constexpr std::size_t kMostParts = 4;
+  // Two rectangles this close are drawn as one, which saves drawing the list once more.
+  static constexpr int kNear = 32;
+
+  static std::int64_t area(const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; }
+
+  void merge(SDL_Rect part) {
+    for (auto other = parts_.begin(); other != parts_.end();) {
+      const SDL_Rect near{other->x - kNear, other->y - kNear, other->w + 2 * kNear,
+                          other->h + 2 * kNear};
+      if (SDL_HasIntersection(&near, &part) == SDL_TRUE || parts_.size() >= kMostParts) {
+        SDL_UnionRect(&part, &*other, &part);
+        // The larger one may now reach the others.
+        parts_.erase(other);
+        other = parts_.begin();
+      } else {
+        ++other;
+      }
+    }
+    parts_.push_back(part);
+  }
+
+  PixelSize size_;
+  std::vector<SDL_Rect> parts_;
+};
+
+}  // namespace
+
+// In a list of the same shape, each quad that has moved, changed colour or shows a picture that has
+// changed, where it was and where it is. In one of another shape, as when particles come and go,
+// everything between the quads that both lists begin with and those that both end with.
+std::vector<SDL_Rect> SdlRenderer::ShownFrame::changedSince(const ShownFrame& before) const {
+  if (size != before.size) return {};
+  Damage damage(size);
+  const auto quadsOf = [](const ShownFrame& frame) {
+    std::vector<std::pair<const Batch*, std::size_t>> quads;
+    for (const Batch& batch : frame.batches) {
+      for (std::size_t quad = 0; quad < batch.quadCount; ++quad) {
+        quads.emplace_back(&batch, batch.firstVertex + quad * kQuadCorners);
+      }
+    }
+    return quads;
+  };
+  const auto now = quadsOf(*this);
+  const auto then = quadsOf(before);
+  const auto cornersOf = [](const ShownFrame& frame, std::size_t first) {
+    return std::span(frame.vertices).subspan(first, kQuadCorners);
+  };
+  const auto same = [&](std::size_t i, std::size_t j) {
+    const auto& [batch, first] = now[i];
+    const auto& [earlierBatch, earlierFirst] = then[j];
+    return batch->stamp == earlierBatch->stamp && batch->blend == earlierBatch->blend &&
+           std::ranges::equal(cornersOf(*this, first), cornersOf(before, earlierFirst));
+  };
+  const bool sameShape =
+      batches.size() == before.batches.size() &&
+      std::ranges::equal(batches, before.batches, [](const Batch& a, const Batch& b) {
+        return a.firstVertex == b.firstVertex && a.quadCount == b.quadCount;
+      });
+  if (sameShape) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (same(i, i)) continue;
+      damage.add(cornersOf(*this, now[i].second));
+      damage.add(cornersOf(before, then[i].second));
+    }
+    return std::move(damage).parts();
+  }
+  std::size_t head = 0;
+  while (head < now.size() && head < then.size() && same(head, head)) ++head;
+  std::size_t tail = 0;
+  while (tail < now.size() - head && tail < then.size() - head &&
+         same(now.size() - 1 - tail, then.size() - 1 - tail)) {
+    ++tail;
+  }
+  for (std::size_t i = head; i < now.size() - tail; ++i)
+    damage.add(cornersOf(*this, now[i].second));
+  for (std::size_t i = head; i < then.size() - tail; ++i) {
+    damage.add(cornersOf(before, then[i].second));
+  }
+  return std::move(damage).parts();
+}
+
 PixelSize SdlRenderer::outputSize() const {
   PixelSize size;
   SDL_GetRendererOutputSize(window_.renderer(), &size.width, &size.height);
@@ -280,11 +476,35 @@ void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) 
     const auto first = static_cast<int>(quadIndices_.size() / kQuadTriangles.size() * kQuadCorners);
     for (const int corner : kQuadTriangles) quadIndices_.push_back(first + corner);
   }
+  std::span<const int> indices(quadIndices_.data(), indexCount);
+  if (part_) {
+    indices = quadsInPart(std::span(positions_).subspan(batch.firstVertex, vertices.size()));
+    if (indices.empty()) return;
+  }
   constexpr int kStride = sizeof(DrawList::Vertex);
   SDL_RenderGeometryRaw(window_.renderer(), pixels, &positions_[batch.firstVertex].x,
                         sizeof(SDL_FPoint), reinterpret_cast<const SDL_Color*>(&vertices[0].color),
                         kStride, &vertices[0].u, kStride, static_cast<int>(vertices.size()),
-                        quadIndices_.data(), static_cast<int>(indexCount), sizeof(int));
+                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+// A quad that lies wholly outside the part would change none of its pixels, and leaving it out
+// spares SDL and the rasteriser its corners: the hair alone has hundreds.
+std::span<const int> SdlRenderer::quadsInPart(std::span<const SDL_FPoint> corners) {
+  const auto left = static_cast<float>(part_->x);
+  const auto top = static_cast<float>(part_->y);
+  const float right = left + static_cast<float>(part_->w);
+  const float bottom = top + static_cast<float>(part_->h);
+  partIndices_.clear();
+  for (std::size_t first = 0; first < corners.size(); first += kQuadCorners) {
+    const auto quad = corners.subspan(first, kQuadCorners);
+    const auto [fewestX, mostX] = std::ranges::minmax(quad, {}, &SDL_FPoint::x);
+    const auto [fewestY, mostY] = std::ranges::minmax(quad, {}, &SDL_FPoint::y);
+    if (mostX.x < left || fewestX.x > right || mostY.y < top || fewestY.y > bottom) continue;
+    for (const int corner : kQuadTriangles)
+      partIndices_.push_back(static_cast<int>(first) + corner);
+  }
+  return partIndices_;
 }
 
 Surface SdlRenderer::readBack(TargetTexture& target) {

@@ -2,7 +2,8 @@
 //
 // A frame that would show what the window already shows is not drawn again, and one whose pictures
 // are not ready yet leaves the last one up for a few frames, instead of stalling the game while
-// they are decoded.
+// they are decoded. Where OpenGL draws in software, a frame that differs from the last in small
+// parts is drawn again in those alone, over the last.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/backend.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/partial_present.h"
 #include "engine/platform/picture_loader.h"
 #include "engine/platform/sdl_texture.h"
 #include "engine/platform/window.h"
@@ -44,6 +46,9 @@ class SdlRenderer : public Renderer {
   Presented present(const DrawList& list, const DrawList& hidden);
   // The same, waiting for every picture. For a window that has nothing to show yet.
   void presentWhole(const DrawList& list);
+  // True when the window shows the last list presented and no picture waits to be decoded or
+  // uploaded, so that another frame of the same list would do nothing.
+  bool isSettled() const;
   // For when the window may have lost what it showed, as when it is uncovered.
   void forgetShownFrame() { shown_.reset(); }
   // Returns when everything that has been asked for is drawn.
@@ -59,6 +64,10 @@ class SdlRenderer : public Renderer {
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
+  // How many of the frames shown were drawn again only where they differ from the one before.
+  std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
+  // What the window shows now, as 24-bit RGB; null before the first frame.
+  Surface shownPixels();
 
  protected:
   // Shows what has been drawn. In a window it may wait for the display.
@@ -82,11 +91,20 @@ class SdlRenderer : public Renderer {
 
     ShownFrame(const DrawList& list, PixelSize size);
     bool operator==(const ShownFrame&) const = default;
+    // The parts that may differ from `before`, or none if it is not worth telling them apart.
+    std::vector<SDL_Rect> changedSince(const ShownFrame& before) const;
   };
 
   PixelSize outputSize() const;
   // False if the window shows that frame already.
   bool show(const DrawList& list, PixelSize size);
+  // Draws over a copy of the last frame, if any part is unchanged, and swaps the window's buffers.
+  void swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
+  // Draws into the kept copy of the window: only the parts that have changed, if the copy is of the
+  // frame before. False if there is no room for a copy.
+  bool keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
+  // Draws these parts of the list again over what the surface holds.
+  void drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
@@ -97,6 +115,8 @@ class SdlRenderer : public Renderer {
   void drawFrame(const DrawList& list, PixelSize size);
   void draw(const DrawList& list, PixelSize size);
   void drawBatch(const DrawList& list, const DrawList::Batch& batch);
+  // The indices of the quads, of these corners, that reach into `part_`.
+  std::span<const int> quadsInPart(std::span<const SDL_FPoint> corners);
   Surface readBack(TargetTexture& target);
 
   Window& window_;
@@ -105,11 +125,19 @@ class SdlRenderer : public Renderer {
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::optional<ShownFrame> shown_;
   Clock::time_point lastPresent_;
+  // Frames that change in part are drawn here, so that the next can keep what it does not change.
+  // None while frames are drawn whole.
+  std::optional<TargetTexture> kept_;
+  std::optional<PartialPresent> partialPresent_;  // Once there is a window.
+  bool backBufferHoldsLast_ = false;
+  std::size_t framesRedrawnInPart_ = 0;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
   std::vector<int> quadIndices_;
+  std::optional<SDL_Rect> part_;  // Of the frame being drawn, if it is drawn only there.
+  std::vector<int> partIndices_;
 };
 
 }  // namespace engine::platform

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <utility>
 
 #include "engine/geometry.h"
@@ -265,6 +267,33 @@ class RealWindowTest : public testing::Test {
   engine::Size size_{640, 400};
   std::optional<Process> game_;
 };
+
+// Over every thread of the game: SDL's, the sound device's and the OpenGL driver's too.
+long timesAsleep(pid_t game) {
+  long times = 0;
+  for (const auto& task : std::filesystem::directory_iterator(
+           engine::format("/proc/%d/task", static_cast<int>(game)))) {
+    std::ifstream status(task.path() / "status");
+    for (std::string word; status >> word;) {
+      if (word.ends_with("ctxt_switches:")) {
+        long count = 0;
+        status >> count;
+        times += count;
+      }
+    }
+  }
+  return times;
+}
+
+// The splash is silent and still once its first pictures are up; a tick would wake it 60 times a
+// second, and the sound device 43 times.
+TEST_F(RealWindowTest, AStillScreenSleepsAndWakesForInput) {
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const long before = timesAsleep(game_->id());
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(timesAsleep(game_->id()) - before, 10);
+  ASSERT_NO_FATAL_FAILURE(openMainMenu());
+}
 
 TEST_F(RealWindowTest, ClicksAndEscapeLeadThroughTheScreensAndOut) {
   ASSERT_NO_FATAL_FAILURE(openMainMenu());

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
 #include <span>
+#include <thread>
 
 #include "engine/platform/sdl_audio.h"
 #include "tests/support/stage_test.h"
@@ -17,6 +20,7 @@ using engine::platform::Mixer;
 constexpr int kEveryChannel = -1;
 constexpr const char* kHum = "HV_blower.mp3";
 constexpr const char* kTune = "main screen.mp3";
+constexpr const char* kTap = "Tap Button.mp3";
 
 void useDummyDevice() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE); }
 
@@ -81,6 +85,55 @@ TEST_F(MixerTest, ALoopHasNoGapAtItsSeam) {
   constexpr std::size_t kFiveMilliseconds = 441;
   EXPECT_GT(peakOf(samples.first(kFiveMilliseconds)), peakOf(samples) / 10);
   EXPECT_GT(peakOf(samples.last(kFiveMilliseconds)), peakOf(samples) / 10);
+}
+
+// How often SDL's thread for the device has run, in all.
+long deviceWakeUps() {
+  long times = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream name(task.path() / "comm");
+    std::string comm;
+    if (!(name >> comm) || !comm.starts_with("SDLAudio")) continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string word; status >> word;) {
+      if (word.ends_with("ctxt_switches:")) {
+        long count = 0;
+        status >> count;
+        times += count;
+      }
+    }
+  }
+  return times;
+}
+
+// Over 300 ms, in which the device would mix 13 times.
+long wakeUpsAWhile() {
+  const long before = deviceWakeUps();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  return deviceWakeUps() - before;
+}
+
+TEST_F(MixerTest, TheDeviceRestsWhileNothingSoundsAndGoesOnWhereItLeftOff) {
+  std::atomic<bool> ended = false;
+  mixer_->whenAnEffectEnds([&] { ended = true; });
+  EXPECT_LE(wakeUpsAWhile(), 2) << "before anything plays";
+
+  ASSERT_TRUE(mixer_->playMusic(kTune));
+  EXPECT_GE(wakeUpsAWhile(), 6) << "with music";
+  mixer_->setPaused(true);
+  const double pausedAt = Mix_GetMusicPosition(nullptr);
+  EXPECT_LE(wakeUpsAWhile(), 2) << "paused";
+  mixer_->setPaused(false);
+  EXPECT_GE(wakeUpsAWhile(), 6) << "resumed";
+  EXPECT_NEAR(Mix_GetMusicPosition(nullptr) - pausedAt, 0.3, 0.15) << "from where it was";
+  mixer_->setMusicVolume(0);
+  EXPECT_LE(wakeUpsAWhile(), 2) << "with the music turned down";
+
+  // It is played to its end, which alone lets the device rest again.
+  ASSERT_TRUE(mixer_->startEffect(1, kTap, false));
+  ASSERT_TRUE(eventually([&] { return ended.load(); }));
+  mixer_->restIfSilent();
+  EXPECT_LE(wakeUpsAWhile(), 2) << "after the effect";
 }
 
 using AudioTest = StageTest;

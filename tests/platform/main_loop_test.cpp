@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/platform/event_router.h"
+#include "engine/platform/main_loop.h"
 #include "engine/platform/tick_clock.h"
+#include "engine/sprite.h"
 #include "tests/support/stage_test.h"
 
 namespace testing_support {
@@ -94,6 +98,43 @@ TEST_F(EventRouterTest, LosingTheFocusOrTheScreenEndsTheTouch) {
 TEST_F(EventRouterTest, AHeldEscapeGoesBackOnce) {
   EXPECT_THAT(heardOf({key(SDLK_SPACE), key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1)}),
               ElementsAre("back"));
+}
+
+// The desktop host's own loop, on a stage that fades a sprite out and then stands still. Whether
+// it sleeps meanwhile is for a real window to show.
+TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
+  launchStage({}, {.width = 256, .height = 160, .draw = true});
+  platform::EventRouter router(Engine::current(), game().window());
+  platform::SdlRenderer& renderer = game().renderer();
+  stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto seconds = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::map<std::string, double> heard{{"posted", 1e9}};
+  std::size_t framesOfTheFade = 0;
+  std::jthread poster;
+  stage().after("still", 0.6F, [&] {
+    heard["still"] = seconds();
+    framesOfTheFade = renderer.framesShown();
+    poster = std::jthread([&] {
+      std::this_thread::sleep_for(300ms);
+      postToMainThread([&, posted = seconds()] { heard["posted"] = seconds() - posted; });
+    });
+  });
+  stage().after("end", 1.5F, [&] {
+    heard["end"] = seconds();
+    platform::requestQuit();
+  });
+  platform::runFrames(Engine::current(), router, renderer);
+
+  // With room for a machine that is busy with other work, and for the first picture, which the
+  // clock starts after: a fade that waited, or a tick counted wrong, is off by far more.
+  EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
+  EXPECT_NEAR(heard["still"], 0.6, 0.3);
+  EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
+  EXPECT_LT(heard["posted"], 0.1) << "from when it was posted";
 }
 
 TEST(TickClock, TicksSixtyTimesASecondOnAnyDisplay) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/png.h"
+#include "engine/platform/sdl_texture.h"
 #include "engine/render_target.h"
 #include "tests/support/stage_test.h"
 
@@ -286,8 +288,15 @@ TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
     backdrops.push_back(&place(scene, format("backdrop%d.png", backdrop), kDesignCentre));
     backdrops.back()->setVisible(false);
   }
-  // In real time, because decoding goes on beside the frames.
-  for (int frame = 0; frame < 120; ++frame) {
+  // In real time, because decoding goes on beside the frames, and for as long as a busy machine
+  // needs: a renderer that stalls once the queue is full never gets there.
+  const auto uploaded = [&] {
+    return std::all_of(backdrops.begin(), backdrops.end(), [](const Sprite* backdrop) {
+      return dynamic_cast<const platform::PictureTexture&>(*backdrop->texture()).isUploaded();
+    });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!uploaded() && std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
@@ -450,6 +459,68 @@ TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
     EXPECT_EQ(game().stats().framesShown, 3) << change;
   }
   EXPECT_THAT(game().picture().at({200, 600}), Is(kGreen));
+}
+
+// How many pixels of two pictures of the same size differ at all.
+int pixelsApart(const SDL_Surface& one, const SDL_Surface& other) {
+  int apart = 0;
+  for (int row = 0; row < one.h; ++row) {
+    const auto* a = static_cast<const Uint8*>(one.pixels) + row * one.pitch;
+    const auto* b = static_cast<const Uint8*>(other.pixels) + row * other.pitch;
+    for (int column = 0; column < one.w * 3; column += 3) {
+      apart += std::memcmp(a + column, b + column, 3) != 0 ? 1 : 0;
+    }
+  }
+  return apart;
+}
+
+TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
+  paint("veil.png", {200, 100, 40, 128});
+  Layer& scene = open({.width = 512, .height = 256, .draw = true});
+  // Part of the window is bare, where nothing covers what was there before.
+  place(scene, "white.png", kDesignCentre, {0, 0, 200}).setScale(5);
+  Sprite& veil = place(scene, "veil.png", {300, 300});
+  Sprite& red = place(scene, "white.png", {340, 330}, kRed);
+  red.setOpacity(200);
+  Sprite& glow = place(scene, "veil.png", {360, 280});
+  glow.setBlend(kAdditiveBlend);
+  Sprite& bare = place(scene, "veil.png", {900, 680});
+  wait(1);
+  // The first frame that changes in part is drawn whole, to keep.
+  bare.setOpacity(250);
+  game().frame();
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved by a fraction of a pixel",
+       [&] {
+         veil.setPosition(veil.position() + Point{0.3F, 0.7F});
+       }},
+      {"turned", [&] { red.setRotation(red.rotation() + 7); }},
+      {"grown", [&] { glow.setScale(glow.scaleX() * 1.1F); }},
+      {"faded", [&] { red.setOpacity(red.opacity() - 50); }},
+      {"two far apart",
+       [&] {
+         veil.setPosition(veil.position() + Point{2, 0});
+         bare.setPosition(bare.position() + Point{0, 3});
+       }},
+      {"hidden", [&] { glow.setVisible(false); }},
+      {"shown again, and one far off moved",
+       [&] {
+         glow.setVisible(true);
+         bare.setPosition(bare.position() + Point{0, 3});
+       }},
+  };
+  platform::SdlRenderer& renderer = game().renderer();
+  for (const auto& [change, make] : changes) {
+    const std::size_t before = renderer.framesRedrawnInPart();
+    make();
+    game().frame();
+    EXPECT_EQ(renderer.framesRedrawnInPart(), before + 1) << change;
+    const platform::Surface shown = renderer.shownPixels();
+    const platform::Surface whole = renderer.capture(game().drawList());
+    ASSERT_TRUE(shown && whole);
+    EXPECT_EQ(pixelsApart(*shown, *whole), 0) << change;
+  }
 }
 
 TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {

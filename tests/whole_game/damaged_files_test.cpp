@@ -97,7 +97,13 @@ std::string squarePng(std::uint32_t side) {
          pngChunk("PLTE", "\xff\x80\x40") + pngChunk("IDAT", pixels) + pngChunk("IEND", "");
 }
 
-// The most memory that the process has held at once.
+// The most memory that the process has held at once. AddressSanitizer holds on to what is freed,
+// which makes that figure say nothing about any one picture.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPeakIsMeasured = false;
+#else
+constexpr bool kPeakIsMeasured = true;
+#endif
 std::size_t peakBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -175,7 +181,9 @@ TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStill
     EXPECT_EQ(spriteOf("play.png")->box, intact);
     openChooser();
     EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("play.png"));
-    EXPECT_LT(peakBytes() - peakBefore, kMostBytesForOnePicture);
+    if (kPeakIsMeasured) {
+      EXPECT_LT(peakBytes() - peakBefore, kMostBytesForOnePicture);
+    }
   }
 }
 

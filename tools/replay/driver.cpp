@@ -228,6 +228,10 @@ bool Driver::shot(const std::filesystem::path& file) {
 
 const engine::DrawList& Driver::drawList() const { return state_->drawList; }
 
+engine::platform::SdlRenderer& Driver::renderer() { return state_->renderer; }
+
+const engine::platform::Window& Driver::window() const { return state_->window; }
+
 Stats Driver::stats() {
   Stats stats = std::exchange(state_->stats, {});
   const engine::Scene* scene = state_->engine.scenes.running();

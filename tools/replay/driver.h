@@ -11,6 +11,8 @@
 
 #include "engine/application.h"
 #include "engine/draw_list.h"
+#include "engine/platform/sdl_renderer.h"
+#include "engine/platform/window.h"
 #include "tools/replay/stats.h"
 
 namespace replay {
@@ -90,6 +92,9 @@ class Driver {
   const engine::DrawList& drawList() const;
   // The figures since the last call.
   Stats stats();
+  // For running the desktop host's own loop on the game, in a window that `draw` opens.
+  engine::platform::SdlRenderer& renderer();
+  const engine::platform::Window& window() const;
 
  private:
   struct State;
