@@ -81,6 +81,10 @@ class PostsWakeTheLoop {
   ~PostsWakeTheLoop() { setMainThreadWaker(nullptr); }
 };
 
+void runTicks(Engine& engine, int count) {
+  for (int tick = 0; tick < count; ++tick) engine.tick();
+}
+
 void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
   for (auto due = clock.takeQuietTicks(TickClock::Clock::now(), quiet); due > 0; --due) {
     engine.tick();
@@ -119,9 +123,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     const int due = clock.takeTicks(TickClock::Clock::now());
     // While a frame waits for its pictures the game waits with it, so that a fade goes on from the
     // ring that was last shown rather than leap ahead.
-    if (!held) {
-      for (int tick = 0; tick < due; ++tick) engine.tick();
-    }
+    runTicks(engine, held ? 0 : due);
     engine.draw(list);
     engine.drawHidden(hidden);
     const SdlRenderer::Presented presented = renderer.present(list, hidden);

@@ -257,8 +257,7 @@ bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL
   return true;
 }
 
-void SdlRenderer::drawParts(const DrawList& list, PixelSize size,
-                            std::span<const SDL_Rect> parts) {
+void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts) {
   SDL_Renderer* renderer = window_.renderer();
   for (const SDL_Rect& part : parts) {
     // Clearing ignores the clip, so the part is painted black instead.
