@@ -237,16 +237,16 @@ double statusMebibytes(pid_t process, std::string_view key) {
 // Clicks on a virtual X display, each until the screen that it leads to says that it has opened.
 class DesktopPlayer {
  public:
-  DesktopPlayer() {
+  explicit DesktopPlayer(engine::platform::PixelSize size = kWindow) : size_(size) {
     if (!eventually([&] { return server_.output().ends_with('\n') || server_.hasEnded(); }) ||
         server_.hasEnded()) {
       throw std::runtime_error("no virtual display: " + server_.errors());
     }
     display_ = "DISPLAY=:" + linesOf(server_.output()).front();
-    game_.emplace(std::vector<std::string>{display_, "SDL_AUDIODRIVER=disk",
-                                           "SDL_DISKAUDIOFILE=/dev/null",
-                                           buildFolder() / "bin/glimmerwick", "--verbose", "--size",
-                                           engine::format("%dx%d", kWindow.width, kWindow.height)});
+    game_.emplace(std::vector<std::string>{
+        display_, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null",
+        "GLIMMERWICK_FRAME_LOG=frames", buildFolder() / "bin/glimmerwick", "--verbose", "--size",
+        engine::format("%dx%d", size.width, size.height)});
     if (!game_->prints("first picture")) throw std::runtime_error(game_->errors());
     window_ = linesOf(xdotool({"search", "--sync", "--name", "^Glimmerwick$"})).at(0);
     xdotool({"windowmove", "--sync", window_, "0", "0", "windowfocus", "--sync", window_});
@@ -256,8 +256,8 @@ class DesktopPlayer {
     const std::string line = "Host: AnalyticsBridge.sendScreen(Glimmerwick : " + screen + ")";
     const auto times = [&] { return std::ranges::count(linesOf(game_->errors()), line); };
     const auto before = times();
-    const auto x = std::lround(point.x / engine::kDesignSize.width * kWindow.width);
-    const auto y = std::lround((1 - point.y / engine::kDesignSize.height) * kWindow.height);
+    const auto x = std::lround(point.x / engine::kDesignSize.width * size_.width);
+    const auto y = std::lround((1 - point.y / engine::kDesignSize.height) * size_.height);
     const bool opened = eventually(
         [&] {
           if (times() > before) return true;
@@ -269,6 +269,8 @@ class DesktopPlayer {
   }
 
   pid_t id() const { return game_->id(); }
+  // One line for each pass of the game's loop that had a frame to show.
+  std::string frameLog() const { return readFile(game_->folder() / "frames"); }
   // As a window manager does, for there is none on the virtual display.
   void minimise() {
     Process hidden({display_, "xprop", "-id", window_, "-f", "_NET_WM_STATE", "32a", "-set",
@@ -285,30 +287,111 @@ class DesktopPlayer {
     return tool.output();
   }
 
-  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24"}};
+  engine::platform::PixelSize size_;
+  Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "2600x1700x24"}};
   std::string display_;
   std::string window_;
   std::optional<Process> game_;
 };
 
-void desktopChain(benchmark::State& state) {
+// What the window showed over a stretch of time, from the game's log of frames.
+struct Presents {
+  int mostHeldInARow = 0;
+  // From a pass whose frame the window showed, new or the same as before, to the next frame
+  // shown: so a still screen that is not drawn again is no gap, and one held for its pictures is.
+  double longestGapMs = 0;
+  std::vector<double> gapsMs;
+};
+
+Presents presentsBetween(const std::string& log, std::int64_t fromUs, std::int64_t toUs) {
+  Presents presents;
+  int held = 0;
+  constexpr std::int64_t kNone = -1;
+  std::int64_t lastUpToDate = kNone;
+  for (const std::string& line : linesOf(log)) {
+    std::istringstream fields(line);
+    std::int64_t time = 0;
+    std::string what;
+    if (!(fields >> time >> what) || time < fromUs || time > toUs) continue;
+    if (what == "held") {
+      presents.mostHeldInARow = std::max(presents.mostHeldInARow, ++held);
+      continue;
+    }
+    held = 0;
+    if (what == "shown" && lastUpToDate != kNone) {
+      const double gap = static_cast<double>(time - lastUpToDate) / 1000;
+      presents.gapsMs.push_back(gap);
+      presents.longestGapMs = std::max(presents.longestGapMs, gap);
+    }
+    lastUpToDate = time;
+  }
+  return presents;
+}
+
+std::int64_t steadyMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void desktopChain(benchmark::State& state, engine::platform::PixelSize window) {
   const std::pair<Point, const char*> chain[] = {
       {{538, 203}, "Main Screen"}, {{690, 260}, "Level Screen"},   {{435, 473}, "HairSalon"},
       {{954, 723}, "Spa View"},    {{955, 713}, "Hair Selection"}, {{638, 420}, "Hair Style View"},
       {{954, 730}, "MakeUp"},      {{829, 714}, "DressUp"},
   };
+  constexpr double kOrdinaryFrameMs = 1000.0 / 60;
   Timings peaks;
+  // Held in a row, and the longest gap in ordinary frames, by switch.
+  std::map<std::string, std::pair<int, double>> worst;
+  std::vector<double> allGaps;
   for ([[maybe_unused]] auto run : state) {
-    DesktopPlayer player;
+    DesktopPlayer player(window);
+    std::vector<std::pair<const char*, std::int64_t>> starts;
     for (const auto& [point, screen] : chain) {
+      starts.emplace_back(screen, steadyMicroseconds());
       player.clickUntil(point, screen);
       std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     }
+    const std::int64_t end = steadyMicroseconds();
+    const std::string log = player.frameLog();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const std::int64_t until = i + 1 < starts.size() ? starts[i + 1].second : end;
+      const Presents presents = presentsBetween(log, starts[i].second, until);
+      auto& [held, gap] = worst[starts[i].first];
+      held = std::max(held, presents.mostHeldInARow);
+      gap = std::max(gap, presents.longestGapMs / kOrdinaryFrameMs);
+      allGaps.insert(allGaps.end(), presents.gapsMs.begin(), presents.gapsMs.end());
+      std::cerr << engine::format(
+          "%dx%d %-16s held in a row %2d, longest gap %5.1f frames\n", window.width, window.height,
+          starts[i].first, presents.mostHeldInARow, presents.longestGapMs / kOrdinaryFrameMs);
+    }
     peaks.add(statusMebibytes(player.id(), "VmHWM"));
   }
-  report(state, {{"peak_mib", peaks.longest(), 170}});
+  // The splash leaves for the menu without a fade, before the menu's pictures can be decoded.
+  const auto [heldForTheMenu, gapForTheMenu] = worst.at(chain[0].second);
+  int mostHeld = 0;
+  double longestGap = 0;
+  for (const auto& [screen, figures] : worst) {
+    if (screen == chain[0].second) continue;
+    mostHeld = std::max(mostHeld, figures.first);
+    longestGap = std::max(longestGap, figures.second);
+  }
+  std::ranges::sort(allGaps);
+  const double medianGap = allGaps.empty() ? 0 : allGaps[allGaps.size() / 2];
+  const bool ordinary = window == kWindow;
+  report(state,
+         {{"peak_mib", peaks.longest(), ordinary ? 170 : std::numeric_limits<double>::infinity()},
+          {"fade_held_in_a_row", static_cast<double>(mostHeld), 0},
+          {"fade_longest_gap_frames", longestGap, 2},
+          {"menu_held_in_a_row", static_cast<double>(heldForTheMenu)},
+          {"menu_longest_gap_frames", gapForTheMenu},
+          {"median_gap_ms", medianGap}});
 }
-BENCHMARK(desktopChain)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(desktopChain, 1280x800, kWindow)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(desktopChain, 2560x1600, engine::platform::PixelSize{2560, 1600})
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
 
 // How often the threads of a process have gone to sleep, and the seconds of a core that it has
 // used, so far.

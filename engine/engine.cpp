@@ -108,4 +108,13 @@ void Engine::draw(DrawList& list) const {
   if (Scene* scene = scenes.running()) scene->drawTree(list);
 }
 
+void Engine::drawHidden(DrawList& list) const {
+  list.clear();
+  Scene* scene = scenes.hiddenIncoming();
+  if (!scene) return;
+  scene->setVisible(true);
+  scene->drawTree(list);
+  scene->setVisible(false);
+}
+
 }  // namespace engine

@@ -37,6 +37,9 @@ class Engine {
   void tick();
   // Fills `list` with the running scene.
   void draw(DrawList& list) const;
+  // Fills `list` with the scene that a transition has yet to uncover, as it would be drawn now,
+  // so that its pictures can be made ready before it is seen. Empty when there is none.
+  void drawHidden(DrawList& list) const;
   // How many of the coming ticks are sure to change nothing that is seen or heard, so that a host
   // may run them late, all at once, before whatever comes next: before input, and before the tick
   // after them. `kNoEnd` if nothing at all waits for time.

@@ -42,6 +42,10 @@ class SceneManager {
   // Null before the first frame and after the last pop. A transition counts as the running scene.
   Scene* running() const { return stack_.empty() ? nullptr : stack_.back().get(); }
   bool isSwitching() const { return pending_ || transition_ != nullptr; }
+  // The scene that a transition under way has yet to show, if it has not shown it yet.
+  Scene* hiddenIncoming() const {
+    return transition_ && !transition_->incoming_->isVisible() ? transition_->incoming_ : nullptr;
+  }
   bool hasEnded() const { return ended_; }
 
   // While paused no action or timer advances.

@@ -25,6 +25,9 @@ constexpr std::array<Door, 5> kDoors{{
     {kDressUp, "dressup Img.png", {526, 144}, createDressUpScene},
 }};
 
+constexpr const char* kShining = "shining.png";
+constexpr const char* kHome = "Setting_home.png";
+
 // Where two buttons are hit at once, the later one opens.
 constexpr std::array kHitOrder{kHairSalon, kHairStyling, kSpa, kMakeUp, kDressUp};
 
@@ -44,10 +47,17 @@ LevelScreen::LevelScreen() : particles_(ParticleSetup::addTo(*this, 5000)), fron
   armBackKeyAfter(1);
 }
 
+std::vector<std::shared_ptr<Texture>> LevelScreen::loadPictures() {
+  std::vector<std::shared_ptr<Texture>> pictures = ChooserFront::loadPictures();
+  for (const Door& door : kDoors) pictures.push_back(textures().get(door.picture));
+  for (const char* file : {kShining, kHome}) pictures.push_back(textures().get(file));
+  return pictures;
+}
+
 void LevelScreen::addButtons() {
   for (const Door& door : kDoors) buttons_.push_back(&addButton(door.picture, door.position));
-  createSprite(*this, "shining.png", {516, 473});
-  homeButton_ = &addButton("Setting_home.png", {71, 621});
+  createSprite(*this, kShining, {516, 473});
+  homeButton_ = &addButton(kHome, {71, 621});
 }
 
 Sprite& LevelScreen::addButton(std::string_view file, Point position) {

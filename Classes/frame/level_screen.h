@@ -1,6 +1,7 @@
 // The activity chooser: a building with one button for each activity. Every activity returns here.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Classes/frame/chooser_front.h"
@@ -13,6 +14,9 @@ class LevelScreen : public GameScene {
  public:
   LevelScreen();
   static std::unique_ptr<Scene> createScene() { return sceneWith<LevelScreen>(); }
+  // What it shows as it is uncovered, the largest first, for a button that leads here to load
+  // while it is pressed.
+  static std::vector<std::shared_ptr<Texture>> loadPictures();
 
   Claim onTouchesBegan(Point finger) override;
   void onTouchesEnded(Point finger) override { logTouchPoint(finger); }

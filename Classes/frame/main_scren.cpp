@@ -3,6 +3,7 @@
 #include "Classes/frame/demo_class.h"
 #include "Classes/frame/google_analytics.h"
 #include "Classes/frame/helpers.h"
+#include "Classes/frame/level_screen.h"
 #include "Classes/frame/particle_setup.h"
 #include "Classes/frame/setting_panel.h"
 #include "Classes/frame/title.h"
@@ -72,6 +73,7 @@ Layer::Claim MainScren::onTouchesBegan(Point finger) {
 }
 
 void MainScren::pressPlay() {
+  chooserPictures_ = LevelScreen::loadPictures();
   demoClass::ORVPromotion_HideMoreButton();
   playButton_->run(sequence(pulse(0.2f, 0.9f), delay(0.5f), call(Navigation)));
   particles_.ResetParticle(false, playButton_->position(), 0.1f);

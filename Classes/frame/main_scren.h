@@ -2,6 +2,9 @@
 // activity chooser. Coming here starts a new play-through.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/globals.h"
 
@@ -40,6 +43,9 @@ class MainScren : public GameScene {
   Sprite* background_ = nullptr;
   Sprite* title_ = nullptr;
   Sprite* playButton_ = nullptr;
+  // Loaded as play is pressed, so that the chooser's pictures decode while the button pulses, and
+  // are ready by the middle of the fade that follows.
+  std::vector<std::shared_ptr<Texture>> chooserPictures_;
   bool backKeyBusy_ = false;
 };
 

@@ -18,6 +18,11 @@ constexpr const char* kEyesOpen = "HV_Character_EyeAnimation2.png";
 constexpr const char* kEyesShut = "HV_Character_EyeAnimation1.png";
 constexpr const char* kNormalLips = "HV_Lips_Normal.png";
 constexpr const char* kPoutingLips = "HV_Lips_Angry.png";
+constexpr const char* kHappyBrows = "HV_Eyebrow_Happy.png";
+constexpr const char* kHappyLips = "HV_Lips_Happy.png";
+constexpr const char* kAngryBrows = "HV_Eyebrow_Angry.png";
+constexpr const char* kSadBrows = "HV_Eyebrow_Sad.png";
+constexpr const char* kNormalBrows = "HV_Eyebrow_Normal.png";
 
 constexpr const char* kBlinkTimer = "EyeAnimation";
 constexpr const char* kShutTimer = "closeEyes";
@@ -40,6 +45,10 @@ Face::Face(Node& stage)
       CharacterLips(addPart(kNormalLips, "Character_Lips")),
       CharacterEyeLash(addPart("salon_eyeani_1.png", "Character_EyeLash")),
       CharacterEyeAnimation(addPart(kEyesOpen, "Character_EyeAnimation")) {
+  for (const char* picture :
+       {kHappyBrows, kHappyLips, kAngryBrows, kSadBrows, kPoutingLips, kNormalBrows, kEyesShut}) {
+    expressions_.push_back(textures().get(picture));
+  }
   CharacterEyeWhitePart.setScaleY(1.1f);
   CharacterLayer.setScaleX(kWideScreenScaleX);
   openEyes();
@@ -91,7 +100,7 @@ void Face::Random_Animation() {
 }
 
 void Face::Happy_Animation() {
-  wearBriefly({"HV_Eyebrow_Happy.png", "HV_Lips_Happy.png"});
+  wearBriefly({kHappyBrows, kHappyLips});
   if (dice().oneIn(3) && !HappySoundGuard) {
     HappySoundGuard = true;
     stage_.after("funhappySoundON", kGigglePause, [this] { funhappySoundON(); });
@@ -99,9 +108,9 @@ void Face::Happy_Animation() {
   }
 }
 
-void Face::Angry_Animation() { wearBriefly({"HV_Eyebrow_Angry.png", kPoutingLips}); }
-void Face::Sad_Animation() { wearBriefly({"HV_Eyebrow_Sad.png", kPoutingLips}); }
-void Face::Normal_Animation() { wear({"HV_Eyebrow_Normal.png", kNormalLips}); }
+void Face::Angry_Animation() { wearBriefly({kAngryBrows, kPoutingLips}); }
+void Face::Sad_Animation() { wearBriefly({kSadBrows, kPoutingLips}); }
+void Face::Normal_Animation() { wear({kNormalBrows, kNormalLips}); }
 
 void Face::wear(const Expression& expression) {
   CharacterEyeBrow.setTexture(expression.brows);

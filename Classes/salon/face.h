@@ -1,6 +1,9 @@
 // The girl under the hair: she blinks, shuts her eyes against foam and wind, and pulls faces.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/sprite.h"
 
 namespace game::salon {
@@ -49,6 +52,9 @@ class Face {
   engine::Sprite& CharacterLips;
   engine::Sprite& CharacterEyeLash;
   engine::Sprite& CharacterEyeAnimation;
+  // Loaded with her, since a face pulled on the way out of the scene would otherwise hold up the
+  // fade while its pictures are decoded.
+  std::vector<std::shared_ptr<engine::Texture>> expressions_;
   bool HappySoundGuard = false;
 };
 

@@ -11,11 +11,14 @@ constexpr float kInterval = 6;
 constexpr Point kStart{183, 398};
 constexpr Point kEnd{756, 587};
 constexpr Point kFingertip{0, 50};
+constexpr const char* kBurst = "TapPartical.plist";
 
 }  // namespace
 
 Hints::Hints(Node& stage)
-    : stage_(stage), SalonHintHand(createSprite(stage, "HV_HairSalonHand.png", kParked, kPropZ)) {
+    : stage_(stage),
+      SalonHintHand(createSprite(stage, "HV_HairSalonHand.png", kParked, kPropZ)),
+      burstPicture_(ParticleSystem::pictureOf(kBurst)) {
   SalonHintHand.setScale(0.7f);
   SalonHintHand.setRotation(20);
   stage.every("ShowHint", kInterval, [this] { ShowHint(); });
@@ -36,7 +39,7 @@ void Hints::ShowHint() {
 }
 
 void Hints::ParticleOnHint() {
-  AddParticle(stage_, "TapPartical.plist", SalonHintHand.position() + kFingertip,
+  AddParticle(stage_, kBurst, SalonHintHand.position() + kFingertip,
               /*stopAtOnce=*/false, /*removeWhenFinished=*/true, kHintBurstZ);
 }
 

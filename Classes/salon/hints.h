@@ -1,6 +1,8 @@
 // The hand that shows, every few seconds, how to drag a tool across the hair.
 #pragma once
 
+#include <memory>
+
 #include "engine/sprite.h"
 
 namespace game::salon {
@@ -19,6 +21,8 @@ class Hints {
 
   engine::Node& stage_;
   engine::Sprite& SalonHintHand;
+  // Loaded with the hand rather than at its first burst, which would hold that frame up.
+  std::shared_ptr<engine::Texture> burstPicture_;
   bool HintsOn = true;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -35,6 +37,35 @@ void hushSystemLibraries() {
   }
 }
 
+// When GLIMMERWICK_FRAME_LOG names a file, each pass of the loop that has a frame to show adds a
+// line to it: the steady clock's microseconds, and whether the frame was shown, was the same as
+// the one shown, or was held for its pictures. That is how a hitch in a real window is measured.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = SDL_getenv("GLIMMERWICK_FRAME_LOG")) file_ = std::fopen(path, "w");
+    // A line at a time, so that whoever measures can read it while the game runs.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOLBF, 0);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  ~FrameLog() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  void note(SdlRenderer::Presented presented) {
+    if (file_ == nullptr) return;
+    using namespace std::chrono;
+    static constexpr const char* kWords[] = {"shown", "same", "held"};
+    const auto now = duration_cast<microseconds>(steady_clock::now().time_since_epoch());
+    std::fprintf(file_, "%lld %s\n", static_cast<long long>(now.count()),
+                 kWords[static_cast<int>(presented)]);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
 // For as long as it exists, work posted from other threads ends the wait for events.
 class PostsWakeTheLoop {
  public:
@@ -50,6 +81,10 @@ class PostsWakeTheLoop {
   ~PostsWakeTheLoop() { setMainThreadWaker(nullptr); }
 };
 
+void runTicks(Engine& engine, int count) {
+  for (int tick = 0; tick < count; ++tick) engine.tick();
+}
+
 void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
   for (auto due = clock.takeQuietTicks(TickClock::Clock::now(), quiet); due > 0; --due) {
     engine.tick();
@@ -59,7 +94,9 @@ void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
 }  // namespace
 
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
+  FrameLog frameLog;
   DrawList list;
+  DrawList hidden;
   engine.draw(list);
   renderer.presentWhole(list);
   logInfo("The first picture is shown");
@@ -69,6 +106,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool waitsOnTheDisplay = driver == "x11" || driver == "wayland";
   TickClock clock(TickClock::Clock::now());
+  bool held = false;
   SDL_Event event;
   const auto route = [&] {
     // Uncovered, resized or restored, the window may have lost its picture.
@@ -82,9 +120,15 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
       renderer.forgetShownFrame();
       continue;
     }
-    for (int due = clock.takeTicks(TickClock::Clock::now()); due > 0; --due) engine.tick();
+    const int due = clock.takeTicks(TickClock::Clock::now());
+    // While a frame waits for its pictures the game waits with it, so that a fade goes on from the
+    // ring that was last shown rather than leap ahead.
+    runTicks(engine, held ? 0 : due);
     engine.draw(list);
-    renderer.present(list);
+    engine.drawHidden(hidden);
+    const SdlRenderer::Presented presented = renderer.present(list, hidden);
+    held = presented == SdlRenderer::Presented::kHeld;
+    frameLog.note(presented);
 
     // While nothing moves, the loop waits for input or for the tick that does something. The ticks
     // that pass in the meantime still count down the timers, so they come before what input does.

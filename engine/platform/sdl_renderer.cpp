@@ -12,16 +12,15 @@
 namespace engine::platform {
 namespace {
 
-// A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
-// peak, which is what a tablet runs short of.
-constexpr unsigned kDecoderThreads = 1;
-// A fifth of a frame. A frame that uploads draws as well, two scenes while a transition is under
-// way, and with a larger share it would stand out as a stall in the fade. Making a large texture
-// cannot be split, and uses up a frame's share by itself.
+// A fifth of a frame, of an ordinary one at the least. A frame that uploads draws as well, two
+// scenes while a transition is under way, and with a larger share it would stand out as a stall in
+// the fade. Making a large texture cannot be split, and uses up a frame's share by itself.
 constexpr std::chrono::microseconds kUploadTimePerFrame{3300};
-// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
-// any more would only pile up in memory while a scene loads beside the one that it replaces.
-constexpr std::size_t kBackdropsDecodedAhead = 1;
+constexpr int kUploadShareOfAFrame = 5;
+// A software rasteriser may take several ordinary frames over a large window, and a share of an
+// ordinary frame would then spread one backdrop over more frames than a fade has. A share of the
+// frames as they go keeps the upload as small a part of each as ever, up to this.
+constexpr std::chrono::microseconds kMostUploadTimePerFrame{20000};
 // Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
 // pause rather than a hang if they are not.
 constexpr int kMostFramesHeld = 30;
@@ -91,9 +90,8 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices) {
 }
 
 SdlRenderer::SdlRenderer(Window& window, const AssetFolder& assets, Loading loading)
-    : window_(window), assets_(assets), density_(densityFor(window.pixelSize())) {
+    : window_(window), assets_(assets), pictures_(window, densityFor(window.pixelSize()), loading) {
   returnFreedPicturesToTheSystem();
-  if (loading == Loading::kAhead) decoders_.emplace(kDecoderThreads);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(std::string_view file) {
@@ -117,18 +115,14 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   if (!size || (builtSize && size != builtSize)) size = builtSize;
   if (!size) return nullptr;
 
-  auto texture = std::make_shared<PictureTexture>(std::string(name), *size, std::move(source),
-                                                  density_, spareBackdrop_);
+  auto texture = pictures_.load(std::string(name), *size, std::move(source));
   track(texture);
-  if (decoders_) {
-    awaitingUpload_.push_back(texture);
-    decodeAhead(texture->decoding().lock(), false);
-  }
   return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderer::createTarget(int pixelsPerUnit) {
-  auto target = std::make_shared<TargetTexture>(density_, static_cast<float>(pixelsPerUnit));
+  auto target =
+      std::make_shared<TargetTexture>(pictures_.density(), static_cast<float>(pixelsPerUnit));
   track(target);
   return target;
 }
@@ -138,9 +132,31 @@ void SdlRenderer::clearTarget(Texture& target) { dynamic_cast<TargetTexture&>(ta
 void SdlRenderer::drawToTarget(const DrawList& list, Texture& target) {
   if (list.batches().empty()) return;
   auto& canvas = dynamic_cast<TargetTexture&>(target);
-  canvas.raiseDensity(window_.renderer(), density_);
-  if (const TargetBinding binding{window_.renderer(), canvas}) {
-    draw(list, canvas.pixelSize());
+  grow(canvas);
+  paint(list, canvas);
+}
+
+void SdlRenderer::growTargets(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (auto* target = dynamic_cast<TargetTexture*>(batch.texture)) grow(*target);
+  }
+}
+
+// Painted anew at the higher density, a target is as sharp as one that was made at it. Its old
+// pixels, enlarged, would leave all that it shows soft until it is cleared.
+void SdlRenderer::grow(TargetTexture& target) {
+  if (!target.wouldGrow(pictures_.density())) return;
+  std::optional<std::vector<TargetTexture::Painting>> paintings = target.takePaintings();
+  target.raiseDensity(window_.renderer(), pictures_.density());
+  if (!paintings) return;
+  for (const TargetTexture::Painting& painting : *paintings) paint(painting.list, target);
+}
+
+void SdlRenderer::paint(const DrawList& list, TargetTexture& target) {
+  pictures_.readyWhole(list);
+  if (const TargetBinding binding{window_.renderer(), target}) {
+    draw(list, target.pixelSize());
+    target.remember(list);
   } else {
     logWarning("%s", withSdlError("cannot draw into a texture").c_str());
   }
@@ -153,31 +169,34 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
                 : withSdlError("cannot read the picture back");
 }
 
-void SdlRenderer::present(const DrawList& list) {
-  const auto deadline = Clock::now() + kUploadTimePerFrame;
+SdlRenderer::Presented SdlRenderer::present(const DrawList& list, const DrawList& hidden) {
   const PixelSize size = outputSize();
-  raiseDensity(size);
-  const bool ready = preparePictures(list, deadline);
-  const bool overdue = !ready && ++framesHeldInARow_ > kMostFramesHeld;
-  if (ready || overdue) {
-    show(list, size, overdue);
-  } else {
+  const Clock::time_point now = Clock::now();
+  const auto share = std::clamp<Clock::duration>((now - lastPresent_) / kUploadShareOfAFrame,
+                                                 kUploadTimePerFrame, kMostUploadTimePerFrame);
+  lastPresent_ = now;
+  // Before drawing, because showing the frame may wait for the display.
+  const bool ready = pictures_.prepare(list, hidden, size, now + share);
+  growTargets(list);
+  if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
     ++framesHeld_;
+    return Presented::kHeld;
   }
-  uploadAhead(deadline);
-  startDecoding();
+  if (!ready) pictures_.prepareWhole(list, size);
+  return show(list, size) ? Presented::kShown : Presented::kSame;
 }
 
 void SdlRenderer::presentWhole(const DrawList& list) {
   const PixelSize size = outputSize();
-  raiseDensity(size);
-  show(list, size, true);
+  pictures_.prepareWhole(list, size);
+  growTargets(list);
+  show(list, size);
 }
 
-void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPictures) {
+bool SdlRenderer::show(const DrawList& list, PixelSize size) {
   framesHeldInARow_ = 0;
-  const ShownFrame frame(list, size);
-  if (frame == shown_) return;
+  ShownFrame frame(list, size);
+  if (frame == shown_) return false;
   SDL_Renderer* renderer = window_.renderer();
   if (!partialPresent_) partialPresent_.emplace(renderer);
   const std::vector<SDL_Rect> changed = shown_ && partialPresent_->drawsInSoftware()
@@ -186,42 +205,42 @@ void SdlRenderer::show(const DrawList& list, PixelSize size, bool waitForPicture
   if (partialPresent_->isAvailable() && !changed.empty()) {
     // Only a swap, which follows the window's size, leaves the back buffer without the frame.
     if (backBufferHoldsLast_) {
-      drawParts(list, size, changed, waitForPictures);
+      drawParts(list, size, changed);
       for (const SDL_Rect& part : changed) partialPresent_->show(part, size);
     } else {
-      drawFrame(list, size, waitForPictures);
+      drawFrame(list, size);
       partialPresent_->show({0, 0, size.width, size.height}, size);
     }
     backBufferHoldsLast_ = true;
   } else {
     backBufferHoldsLast_ = false;
-    swap(list, size, changed, waitForPictures);
+    swap(list, size, changed);
   }
   ++framesShown_;
-  // Again, for pictures that have just been uploaded.
-  shown_.emplace(list, size);
+  shown_ = std::move(frame);
+  return true;
 }
+
+void SdlRenderer::swapWindow() { SDL_RenderPresent(window_.renderer()); }
 
 // A frame drawn whole goes straight to the window, which saves the copy while a scene fades or
 // moves as a whole; the copy is only made once a frame changes in part.
-void SdlRenderer::swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
-                       bool waitForPictures) {
+void SdlRenderer::swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
   SDL_Renderer* renderer = window_.renderer();
   if (changed.empty()) {
     kept_.reset();
-    drawFrame(list, size, waitForPictures);
-  } else if (keep(list, size, changed, waitForPictures)) {
-    SDL_Texture* pixels = kept_->pixelsToDraw(renderer);
+    drawFrame(list, size);
+  } else if (keep(list, size, changed)) {
+    SDL_Texture* pixels = kept_->pixelsToDraw();
     SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, pixels, nullptr, nullptr);
   } else {
-    drawFrame(list, size, waitForPictures);
+    drawFrame(list, size);
   }
-  SDL_RenderPresent(renderer);
+  swapWindow();
 }
 
-bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
-                       bool waitForPictures) {
+bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
   SDL_Renderer* renderer = window_.renderer();
   const bool whole = !kept_;
   if (whole) kept_.emplace(size);
@@ -231,15 +250,14 @@ bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL
     return false;
   }
   if (whole) {
-    drawFrame(list, size, waitForPictures);
+    drawFrame(list, size);
     return true;
   }
-  drawParts(list, size, changed, waitForPictures);
+  drawParts(list, size, changed);
   return true;
 }
 
-void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts,
-                            bool waitForPictures) {
+void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts) {
   SDL_Renderer* renderer = window_.renderer();
   for (const SDL_Rect& part : parts) {
     // Clearing ignores the clip, so the part is painted black instead.
@@ -248,7 +266,7 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, &part);
     part_ = part;
-    draw(list, size, waitForPictures);
+    draw(list, size);
   }
   part_.reset();
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -258,9 +276,7 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
 Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
 bool SdlRenderer::isSettled() const {
-  const auto loading = [](const auto& weak) { return !weak.expired(); };
-  return shown_ && framesHeldInARow_ == 0 && std::ranges::none_of(awaitingUpload_, loading) &&
-         std::ranges::none_of(toDecode_, loading) && std::ranges::none_of(decodingAhead_, loading);
+  return shown_ && framesHeldInARow_ == 0 && pictures_.isIdle();
 }
 
 void SdlRenderer::finish() {
@@ -271,7 +287,8 @@ void SdlRenderer::finish() {
 }
 
 Surface SdlRenderer::capture(const DrawList& list) {
-  raiseDensity(window_.pixelSize());
+  pictures_.prepareWhole(list, window_.pixelSize());
+  growTargets(list);
   TargetTexture frame(window_.size());
   if (const TargetBinding binding{window_.renderer(), frame}) drawFrame(list, frame.pixelSize());
   Surface pixels = readBack(frame);
@@ -428,56 +445,23 @@ PixelSize SdlRenderer::outputSize() const {
   return size;
 }
 
-void SdlRenderer::raiseDensity(PixelSize surface) {
-  density_ = std::max(density_, densityFor(surface));
-}
-
-bool SdlRenderer::preparePictures(const DrawList& list, Clock::time_point deadline) {
-  bool ready = true;
-  for (const DrawList::Batch& batch : list.batches()) {
-    auto* picture = dynamic_cast<PictureTexture*>(batch.texture);
-    if (picture == nullptr) continue;
-    if (const auto decoding = picture->raiseDensity(density_);
-        decoding && decoders_ && decoding->hurry()) {
-      awaitUpload(*picture);
-      decodeAhead(decoding, true);
-    }
-    if (picture->isUploaded()) continue;
-    if (!decoders_) {
-      picture->pixelsToDraw(window_.renderer());
-      continue;
-    }
-    if (const auto decoding = picture->decoding().lock(); !decoding->isFinished()) {
-      if (decoding->hurry()) decodeAhead(decoding, true);
-    }
-    picture->uploadAhead(window_.renderer(), deadline);
-    ready = ready && picture->isReady();
-  }
-  return ready;
-}
-
-void SdlRenderer::drawFrame(const DrawList& list, PixelSize size, bool waitForPictures) {
+void SdlRenderer::drawFrame(const DrawList& list, PixelSize size) {
   SDL_SetRenderDrawColor(window_.renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(window_.renderer());
-  draw(list, size, waitForPictures);
+  draw(list, size);
 }
 
-void SdlRenderer::draw(const DrawList& list, PixelSize size, bool waitForPictures) {
+void SdlRenderer::draw(const DrawList& list, PixelSize size) {
   positions_.clear();
   for (const DrawList::Vertex& vertex : list.vertices()) {
     positions_.push_back(toPixels(vertex.position, size));
   }
-  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch, waitForPictures);
+  for (const DrawList::Batch& batch : list.batches()) drawBatch(list, batch);
 }
 
-void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch,
-                            bool waitForPictures) {
+void SdlRenderer::drawBatch(const DrawList& list, const DrawList::Batch& batch) {
   auto& texture = dynamic_cast<SdlTexture&>(*batch.texture);
-  auto* picture = dynamic_cast<PictureTexture*>(&texture);
-  if (picture != nullptr && waitForPictures) picture->raiseDensity(density_);
-  SDL_Texture* pixels = picture != nullptr && !waitForPictures && !picture->isUploaded()
-                            ? picture->pixelsShown()
-                            : texture.pixelsToDraw(window_.renderer());
+  SDL_Texture* pixels = texture.pixelsToDraw();
   if (pixels == nullptr) return;
 
   const auto vertices =
@@ -531,70 +515,6 @@ Surface SdlRenderer::readBack(TargetTexture& target) {
                     SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
                                          pixels->pixels, pixels->pitch) == 0;
   return read ? std::move(pixels) : nullptr;
-}
-
-void SdlRenderer::decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first) {
-  if (first) {
-    toDecode_.push_front(decoding);
-  } else {
-    toDecode_.push_back(decoding);
-  }
-  startDecoding();
-}
-
-void SdlRenderer::startDecoding() {
-  std::erase_if(decodingAhead_,
-                [](const std::weak_ptr<Decoding>& ahead) { return ahead.expired(); });
-  std::size_t bytes = 0;
-  for (const auto& ahead : decodingAhead_) {
-    if (const auto decoding = ahead.lock()) bytes += decoding->byteCount();
-  }
-  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
-  const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
-                             backdrop.height * sizeof(Uint32);
-  while (!toDecode_.empty()) {
-    const auto decoding = toDecode_.front().lock();
-    // Gone, finished already, or queued a second time when it was hurried.
-    if (!decoding || decoding->isFinished() ||
-        std::ranges::any_of(decodingAhead_, [&](const std::weak_ptr<Decoding>& ahead) {
-          return ahead.lock() == decoding;
-        })) {
-      toDecode_.pop_front();
-      continue;
-    }
-    // Any one picture fits, however large.
-    if (bytes > 0 && bytes + decoding->byteCount() > budget) return;
-    toDecode_.pop_front();
-    bytes += decoding->byteCount();
-    decodingAhead_.push_back(decoding);
-    auto job = [wanted = std::weak_ptr(decoding)] {
-      if (const auto decoding = wanted.lock()) decoding->finish();
-    };
-    if (decoding->isHurried()) {
-      decoders_->addFirst(std::move(job));
-    } else {
-      decoders_->add(std::move(job));
-    }
-  }
-}
-
-// Once uploaded, a picture is uploaded again only as it is drawn. One decoded anew for a larger
-// window has to be uploaded even if it is not, or it would hold up the decoding of the others.
-void SdlRenderer::awaitUpload(const PictureTexture& picture) {
-  for (const auto& tracked : textures_) {
-    if (auto texture = tracked.lock(); texture.get() == &picture) {
-      awaitingUpload_.push_back(std::static_pointer_cast<PictureTexture>(texture));
-      return;
-    }
-  }
-}
-
-void SdlRenderer::uploadAhead(Clock::time_point deadline) {
-  std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
-    const auto texture = awaiting.lock();
-    if (texture) texture->uploadAhead(window_.renderer(), deadline);
-    return !texture || texture->isUploaded();
-  });
 }
 
 }  // namespace engine::platform

@@ -6,7 +6,6 @@
 // parts is drawn again in those alone, over the last.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,9 +14,9 @@
 #include "engine/backend.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/partial_present.h"
+#include "engine/platform/picture_loader.h"
 #include "engine/platform/sdl_texture.h"
 #include "engine/platform/window.h"
-#include "engine/platform/workers.h"
 
 namespace engine::platform {
 
@@ -28,12 +27,7 @@ bool isUnfaded(std::span<const DrawList::Vertex> vertices);
 
 class SdlRenderer : public Renderer {
  public:
-  enum class Loading {
-    // Pictures are decoded on other threads and uploaded a little with each frame, so that a new
-    // scene's are ready by the time its transition uncovers it.
-    kAhead,
-    kWhenDrawn,  // For runs that draw little or nothing.
-  };
+  using Loading = PictureLoader::Mode;
 
   SdlRenderer(Window& window, const AssetFolder& assets, Loading loading);
 
@@ -45,9 +39,11 @@ class SdlRenderer : public Renderer {
   std::optional<std::string> saveTarget(Texture& target,
                                         const std::filesystem::path& path) override;
 
+  enum class Presented { kShown, kSame, kHeld };
   // Shows `list` in the window, unless that is what it shows already. If its pictures are not
-  // ready, the window goes on showing the frame before.
-  void present(const DrawList& list);
+  // ready, the window goes on showing the frame before. The pictures of `hidden`, which is to be
+  // shown soon, are readied before others that wait.
+  Presented present(const DrawList& list, const DrawList& hidden);
   // The same, waiting for every picture. For a window that has nothing to show yet.
   void presentWhole(const DrawList& list);
   // True when the window shows the last list presented and no picture waits to be decoded or
@@ -63,7 +59,7 @@ class SdlRenderer : public Renderer {
   // The size of all textures that exist, whether or not they have been given their pixels yet.
   std::size_t textureBytes() const;
   // Pixels per design unit of the pictures that are loaded from now on.
-  float density() const { return density_; }
+  float density() const { return pictures_.density(); }
   // How many times the window has been drawn and shown.
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
@@ -72,6 +68,10 @@ class SdlRenderer : public Renderer {
   std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
   // What the window shows now, as 24-bit RGB; null before the first frame.
   Surface shownPixels();
+
+ protected:
+  // Shows what has been drawn. In a window it may wait for the display.
+  virtual void swapWindow();
 
  private:
   using Clock = PictureTexture::Clock;
@@ -96,46 +96,35 @@ class SdlRenderer : public Renderer {
   };
 
   PixelSize outputSize() const;
-  void raiseDensity(PixelSize surface);
-  // Uploads what the list needs until `deadline`. True when all of it can be drawn.
-  bool preparePictures(const DrawList& list, Clock::time_point deadline);
-  void show(const DrawList& list, PixelSize size, bool waitForPictures);
+  // False if the window shows that frame already.
+  bool show(const DrawList& list, PixelSize size);
   // Draws over a copy of the last frame, if any part is unchanged, and swaps the window's buffers.
-  void swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
-            bool waitForPictures);
+  void swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
   // Draws into the kept copy of the window: only the parts that have changed, if the copy is of the
   // frame before. False if there is no room for a copy.
-  bool keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed,
-            bool waitForPictures);
+  bool keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
   // Draws these parts of the list again over what the surface holds.
-  void drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts,
-                 bool waitForPictures);
+  void drawParts(const DrawList& list, PixelSize size, std::span<const SDL_Rect> parts);
   std::shared_ptr<Texture> load(std::string_view name, StreamSource source,
                                 std::optional<PixelSize> builtSize = std::nullopt);
   void track(const std::shared_ptr<SdlTexture>& texture);
-  void drawFrame(const DrawList& list, PixelSize size, bool waitForPictures = true);
-  void draw(const DrawList& list, PixelSize size, bool waitForPictures = true);
-  void drawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitForPictures);
+  // Gives the targets that `list` shows the pixels that the window needs.
+  void growTargets(const DrawList& list);
+  void grow(TargetTexture& target);
+  void paint(const DrawList& list, TargetTexture& target);
+  void drawFrame(const DrawList& list, PixelSize size);
+  void draw(const DrawList& list, PixelSize size);
+  void drawBatch(const DrawList& list, const DrawList::Batch& batch);
   // The indices of the quads, of these corners, that reach into `part_`.
   std::span<const int> quadsInPart(std::span<const SDL_FPoint> corners);
   Surface readBack(TargetTexture& target);
-  // Queues the decoding, before the others if it is `first`, to start once there is room for it.
-  void decodeAhead(const std::shared_ptr<Decoding>& decoding, bool first);
-  // Hands the decoders what fits beside the pictures that they have decoded and that still wait.
-  void startDecoding();
-  void awaitUpload(const PictureTexture& picture);
-  void uploadAhead(Clock::time_point deadline);
 
   Window& window_;
   const AssetFolder& assets_;
+  PictureLoader pictures_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
-  std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
-  std::deque<std::weak_ptr<Decoding>> toDecode_;
-  // Handed to the decoders, and not yet uploaded. They expire once they are.
-  std::vector<std::weak_ptr<Decoding>> decodingAhead_;
-  SpareBackdrop spareBackdrop_;
-  float density_;
   std::optional<ShownFrame> shown_;
+  Clock::time_point lastPresent_;
   // Frames that change in part are drawn here, so that the next can keep what it does not change.
   // None while frames are drawn whole.
   std::optional<TargetTexture> kept_;
@@ -149,7 +138,6 @@ class SdlRenderer : public Renderer {
   std::vector<int> quadIndices_;
   std::optional<SDL_Rect> part_;  // Of the frame being drawn, if it is drawn only there.
   std::vector<int> partIndices_;
-  std::optional<Workers> decoders_;
 };
 
 }  // namespace engine::platform

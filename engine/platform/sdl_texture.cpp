@@ -70,10 +70,9 @@ PictureTexture::~PictureTexture() {
   if (texture_ && isUploaded() && isBackdrop()) spare_ = {std::move(texture_), pixelSize()};
 }
 
-SDL_Texture* PictureTexture::pixelsToDraw(SDL_Renderer* renderer) {
-  if (!isUploaded()) upload(renderer, Clock::time_point::max());
+SDL_Texture* PictureTexture::pixelsToDraw() {
   // Reported here and not when it is found out, which depends on how the threads are timed.
-  if (!texture_) reportMissingAsset(name());
+  if (!texture_ && isUploaded()) reportMissingAsset(name());
   return texture_.get();
 }
 
@@ -101,6 +100,7 @@ void PictureTexture::startDecoding() {
 }
 
 void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) {
+  if (isUploaded()) return;
   const std::optional<DecodedPicture>& picture = decoding_->finish();
   if (picture && !incoming_) {
     if (isBackdrop() && spare_.texture && spare_.size == pixelSize()) {
@@ -152,8 +152,39 @@ void TargetTexture::raiseDensity(SDL_Renderer* renderer, float density) {
   renewStamp();
 }
 
+void TargetTexture::remember(const DrawList& list) {
+  // A brush that goes on and on over the same spot would otherwise keep ever more. A mask's whole
+  // coat takes a few thousand strokes.
+  constexpr std::size_t kMostVerticesKept = std::size_t{1} << 16;
+  verticesKept_ += list.vertices().size();
+  Painting painting{list, {}};
+  painting.list.recordSightings(nullptr);
+  for (const DrawList::Batch& batch : list.batches()) {
+    auto* texture = dynamic_cast<SdlTexture*>(batch.texture);
+    // Painted from itself, it could not be painted again without what it held before.
+    if (texture == this) keepsPaintings_ = false;
+    if (keepsPaintings_) painting.textures.push_back(texture->shared_from_this());
+  }
+  if (verticesKept_ > kMostVerticesKept) keepsPaintings_ = false;
+  if (keepsPaintings_) {
+    paintings_.push_back(std::move(painting));
+  } else {
+    paintings_.clear();
+  }
+}
+
+std::optional<std::vector<TargetTexture::Painting>> TargetTexture::takePaintings() {
+  if (!keepsPaintings_) return std::nullopt;
+  std::vector<Painting> paintings = std::move(paintings_);
+  clear();
+  return paintings;
+}
+
 void TargetTexture::clear() {
   blank_ = true;
+  paintings_.clear();
+  verticesKept_ = 0;
+  keepsPaintings_ = true;
   renewStamp();
 }
 

@@ -11,7 +11,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/platform/png.h"
 #include "engine/texture.h"
 
@@ -25,14 +28,16 @@ float densityFor(PixelSize window);
 // Whole pixels, rounded up.
 PixelSize pixelsFor(Size units, float density);
 
-class SdlTexture : public Texture {
+// Made with `std::make_shared` alone, so that what keeps a drawing to draw it again can keep its
+// textures too.
+class SdlTexture : public Texture, public std::enable_shared_from_this<SdlTexture> {
  public:
   SdlTexture(std::string name, Size units, PixelSize pixelSize)
       : Texture(std::move(name), units), pixelSize_(pixelSize) {}
 
-  // The pixels, made ready now if they are not yet. Null if there is nothing to show.
-  virtual SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) = 0;
-  // Known once `pixelsToDraw` has been called.
+  // The pixels as they are now. Null if there is nothing to show.
+  virtual SDL_Texture* pixelsToDraw() = 0;
+  // Known once the pixels are in.
   virtual bool isOpaque() const { return false; }
 
   PixelSize pixelSize() const { return pixelSize_; }
@@ -105,11 +110,10 @@ class PictureTexture : public SdlTexture {
   PictureTexture& operator=(const PictureTexture&) = delete;
   ~PictureTexture() override;
 
-  SDL_Texture* pixelsToDraw(SDL_Renderer* renderer) override;
+  // Which after `raiseDensity` may be the pixels of the lower density, until the new ones are in.
+  SDL_Texture* pixelsToDraw() override;
   bool isOpaque() const override { return opaque_; }
 
-  // What there is to show now, which after `raiseDensity` may be the pixels of the lower density.
-  SDL_Texture* pixelsShown() const { return texture_.get(); }
   // Something can be drawn without waiting: all of the picture, or all of it at a lower density.
   bool isReady() const { return isUploaded() || texture_; }
 
@@ -121,6 +125,8 @@ class PictureTexture : public SdlTexture {
   bool isDecoded() const { return !decoding_ || decoding_->isFinished(); }
   // Uploads more of the picture, if it has been decoded, until `deadline` has passed.
   void uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline);
+  // All of it, decoding it first if no other thread has.
+  void uploadNow(SDL_Renderer* renderer) { upload(renderer, Clock::time_point::max()); }
   bool isUploaded() const { return !decoding_; }
 
  private:
@@ -148,12 +154,23 @@ class TargetTexture : public SdlTexture {
   // One of a size that never changes.
   explicit TargetTexture(PixelSize size) : SdlTexture({}, kDesignSize, size) {}
 
-  // Moves what it holds onto more pixels, if `density` needs more than it has.
-  void raiseDensity(SDL_Renderer* renderer, float density);
+  // What was painted into it since it was last cleared, with the textures that it was painted from.
+  struct Painting {
+    DrawList list;
+    std::vector<std::shared_ptr<SdlTexture>> textures;
+  };
 
-  SDL_Texture* pixelsToDraw(SDL_Renderer* /*renderer*/) override {
-    return blank_ ? nullptr : texture_.get();
-  }
+  bool wouldGrow(float density) const { return std::min(density, mostDensity_) > density_; }
+  // Moves what it holds onto more pixels, if `density` needs more than it has. Enlarged, they are
+  // not as sharp as pixels painted anew.
+  void raiseDensity(SDL_Renderer* renderer, float density);
+  // Keeps what was painted, so that it can be painted anew at a higher density.
+  void remember(const DrawList& list);
+  // All that was painted since it was last cleared, and then it is clear. Nothing if that was more
+  // than is worth keeping, or if it cannot be painted again.
+  std::optional<std::vector<Painting>> takePaintings();
+
+  SDL_Texture* pixelsToDraw() override { return blank_ ? nullptr : texture_.get(); }
 
   void clear();
   // Sends the renderer's drawing here. False if there is no room for the pixels.
@@ -163,6 +180,9 @@ class TargetTexture : public SdlTexture {
   float density_ = 0;
   float mostDensity_ = 0;
   bool blank_ = true;
+  std::vector<Painting> paintings_;
+  std::size_t verticesKept_ = 0;
+  bool keepsPaintings_ = true;  // Until it is cleared.
 };
 
 }  // namespace engine::platform

@@ -28,6 +28,13 @@ class MenuTest : public GameTest {
     wait(1.8);
     forgetEvents();
   }
+  // In real time, because pictures are decoded beside the frames.
+  void framesInRealTime(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
   Rect background() {
     return spriteOf(screen() == "Main Screen" ? "Main_Background.png" : "Level_Background.png")
         ->box;
@@ -205,6 +212,35 @@ TEST_F(MenuTest, RoundFadeShowsItsPictureFromItsFirstFrame) {
   const replay::Stats stats = game().stats();
   EXPECT_EQ(stats.framesHeld, 0);
   EXPECT_EQ(stats.framesShown, 2);
+}
+
+// In a window that takes the pictures at their full size, the chooser's are decoded and uploaded
+// while the fade closes over the menu, in frames that draw as well.
+TEST_F(MenuTest, RoundFadeIsNeverHeldForTheNextScenesPictures) {
+  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  openMainMenu();
+  framesInRealTime(60);
+  game().stats();
+  fadeToScene(createChooserScene, kMenuFadeSeconds);
+  framesInRealTime(70);
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_FALSE(shows(kWipe));
+}
+
+// Play pulses for most of a second before the fade starts, and the chooser's pictures decode
+// meanwhile, even in a window that takes them at their full size.
+TEST_F(MenuTest, TheChoosersPicturesLoadWhilePlayIsPressed) {
+  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  openMainMenu();
+  tapSprite("play.png");
+  framesInRealTime(40);
+  ASSERT_TRUE(shows("play.png")) << "the fade began before the pictures could be looked at";
+  game().stats();
+  // The chooser at once, without the half of a fade that would give it time of its own.
+  scenes().replace(createChooserScene());
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_TRUE(shows("Level_building.png"));
 }
 
 TEST_F(MenuTest, RoundFadeTakesASecondFromTheMenusAndLongerFromActivitiesAndBackKeys) {

@@ -308,6 +308,47 @@ TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
   EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{Uint8(40 * (kBackdrops - 1)), 0, 255}));
 }
 
+// A transition that keeps the scene that it brings in hidden until it is told.
+class Curtain : public Transition {
+ public:
+  using Transition::Transition;
+  void lift() { showIncoming(); }
+};
+
+// A scene loads far more than it shows as it is uncovered, and in the order that it was made. What
+// it shows is readied first, so that the transition need not wait for the rest.
+TEST_F(RendererTest, WhatAHiddenSceneShowsFirstIsLoadedBeforeTheRestOfIt) {
+  // Each of them waits for the upload of the one before, and one upload is made in a frame at
+  // most, so in as many frames as there are of them the last could not be reached in turn.
+  constexpr int kPicturesForLater = 24;
+  for (int picture = 0; picture <= kPicturesForLater; ++picture) {
+    paint(format("backdrop%d.png", picture), {2048, 1536}, [picture](int, int) {
+      return Rgba{Uint8(10 * picture), 0, 255, 255};
+    });
+  }
+  open({.width = 1280, .height = 800, .draw = true});
+  game().frame();  // A transition comes after the frames of the scene that it leaves.
+  auto next = std::make_unique<Scene>();
+  for (int picture = 0; picture < kPicturesForLater; ++picture) {
+    place(*next, format("backdrop%d.png", picture), kDesignCentre).setVisible(false);
+  }
+  place(*next, format("backdrop%d.png", kPicturesForLater), kDesignCentre);
+  auto curtain = std::make_unique<Curtain>(std::move(next));
+  Curtain& shown = *curtain;
+  scenes().replace(std::move(curtain));
+  // In real time, as decoding goes on beside the frames: time enough for one backdrop.
+  for (int frame = 0; frame < kPicturesForLater; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+
+  game().stats();  // Counts afresh from here.
+  shown.lift();
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0) << "held back for the picture that it shows";
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{10 * kPicturesForLater, 0, 255}));
+}
+
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
   paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
   constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.
@@ -351,6 +392,40 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
   EXPECT_THAT(picture.at(kDesignCentre), Is(kBlue));
   EXPECT_THAT(picture.at({200, 600}), Is(kRed)) << "what was painted at first";
   EXPECT_THAT(picture.at({800, 200}), Is(kRed));
+}
+
+// As when the window grows while a mask is half brushed on: the snapshot that is being rubbed out,
+// and the holes in it, are as sharp as in a target that was made at the larger size.
+TEST_F(RendererTest, APaintedTargetThatGrowsIsAsSharpAsOneMadeAtItsSize) {
+  // Stripes one design unit wide, which the smaller window cannot show apart.
+  paint("stripes.png", {200, 200}, [](int column, int) {
+    return column / 2 % 2 == 0 ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
+  });
+  Layer& scene = open({.width = 1024, .height = 768, .draw = true});
+  place(scene, "white.png", kDesignCentre, kBlue).setScale(20);
+  auto& canvas = scene.add<RenderTarget>();
+  Node props;
+  Sprite& snapshot = place(props, "stripes.png", kDesignCentre);
+  Sprite& brush = place(props, "white.png", {462, 384});
+  brush.setScale(0.5F);
+  brush.setBlend(kEraserBlend);
+  paintInto(canvas, snapshot);
+  paintInto(canvas, brush);
+  game().frame();
+
+  game().resize(2048, 1536);
+  game().frame();
+  const replay::Picture picture = game().picture();
+  ASSERT_EQ(picture.width, 2048);
+  const std::size_t middleRow = 768 * std::size_t{2048};
+  // The snapshot's box runs from 924 to 1124 pixels, and the brush rubbed out its first 50.
+  for (int column = 924; column < 974; ++column) {
+    ASSERT_THAT(picture.pixels[middleRow + column], Is(kBlue)) << column;
+  }
+  for (int column = 974; column < 1124; ++column) {
+    const Color stripe = (column - 924) / 2 % 2 == 0 ? kWhite : kBlack;
+    ASSERT_THAT(picture.pixels[middleRow + column], Is(stripe)) << column;
+  }
 }
 
 TEST_F(RendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {

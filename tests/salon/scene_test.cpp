@@ -1,4 +1,7 @@
 // Arriving in the salon, leaving it, and what goes on there by itself.
+#include <chrono>
+#include <thread>
+
 #include "Classes/frame/globals.h"
 #include "tests/salon/salon_test.h"
 
@@ -138,6 +141,25 @@ TEST_F(SalonScene, ToolsShowOnHerFace) {
     }
     forgetEvents();
   }
+}
+
+// Her faces come and go at any time, the way out of the salon too, and none of them waits for its
+// pictures.
+TEST_F(SalonScene, AFaceThatSheMakesIsNeverHeldForItsPictures) {
+  launch({.width = 1280, .height = 800, .draw = true});
+  openSalon();
+  // In real time, because pictures are decoded beside the frames.
+  for (int frame = 0; frame < 30; ++frame) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  game().stats();  // Counts afresh from here.
+  choose(kOil);
+  game().down({60, 400});
+  game().move({60, 420});
+  game().frame();
+  ASSERT_TRUE(shows("HV_Eyebrow_Happy.png"));
+  EXPECT_EQ(game().stats().framesHeld, 0);
 }
 
 TEST_F(SalonScene, PosesForAScreenshot) {

@@ -1,9 +1,11 @@
 #include "tools/replay/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "Classes/frame/demo_class.h"
@@ -43,6 +45,18 @@ class WatchedRenderer : public SdlRenderer {
   void drawToTarget(const engine::DrawList& list, engine::Texture& target) override {
     if (options_.onPaint) options_.onPaint(list);
     SdlRenderer::drawToTarget(list, target);
+  }
+
+ protected:
+  void swapWindow() override {
+    SdlRenderer::swapWindow();
+    if (!options_.waitForTheDisplay) return;
+    finish();
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kRefresh = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    const Clock::duration sinceEpoch = Clock::now().time_since_epoch();
+    std::this_thread::sleep_for(kRefresh - sinceEpoch % kRefresh);
   }
 
  private:
@@ -88,7 +102,8 @@ struct Driver::State {
     stats.steps.add(stopwatch.milliseconds());
     if (options.draw && frameCount % options.drawEvery == 0) {
       if (redrawingStillFrames) renderer.forgetShownFrame();
-      renderer.present(drawList);
+      engine.drawHidden(hiddenList);
+      renderer.present(drawList, hiddenList);
       renderer.finish();
     }
     stats.frames.add(stopwatch.milliseconds());
@@ -121,6 +136,7 @@ struct Driver::State {
   engine::Engine engine{{device, renderer, audio, host}, window.size().inUnits(), options.seed};
 
   engine::DrawList drawList;
+  engine::DrawList hiddenList;  // What a transition has yet to uncover.
   Stats stats;
   std::size_t framesShownBefore = 0;
   std::size_t framesHeldBefore = 0;

@@ -42,6 +42,8 @@ struct Options {
   std::filesystem::path data = {};    // A fresh temporary folder when empty.
   bool draw = false;                  // Render every frame.
   int drawEvery = 1;                  // With `draw`, render only one frame in so many.
+  // With `draw`, showing a frame waits for the next sixtieth of a second, as a display does.
+  bool waitForTheDisplay = false;
   std::string language = "en";
   std::function<void(const Event&)> onEvent = nullptr;
   // Sees whatever is drawn into a render target.

@@ -1,0 +1,169 @@
+#include "engine/platform/picture_loader.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine::platform {
+namespace {
+
+// A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
+// peak, which is what a tablet runs short of.
+constexpr unsigned kDecoderThreads = 1;
+// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
+// any more would only pile up in memory while a scene loads beside the one that it replaces.
+constexpr std::size_t kBackdropsDecodedAhead = 1;
+
+template <typename Each>
+void forEachPicture(const DrawList& list, const Each& each) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (auto* picture = dynamic_cast<PictureTexture*>(batch.texture)) each(*picture);
+  }
+}
+
+}  // namespace
+
+PictureLoader::PictureLoader(Window& window, float density, Mode mode)
+    : window_(window), density_(density) {
+  if (mode == Mode::kAhead) decoder_.emplace(kDecoderThreads);
+}
+
+std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize fileSize,
+                                                    StreamSource source) {
+  auto picture = std::make_shared<PictureTexture>(std::move(name), fileSize, std::move(source),
+                                                  density_, spareBackdrop_);
+  // Handed to the decoder at the next frame's call, once the frame has told which of a new scene's
+  // pictures it shows first. Before the first frame there is nothing to wait for, and the decoder
+  // works beside the rest of the launch.
+  if (decoder_) {
+    awaitingUpload_.push_back(picture);
+    toDecode_.push_back(picture->decoding());
+    if (!hasPrepared_) startDecoding();
+  }
+  return picture;
+}
+
+bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
+                            Clock::time_point deadline) {
+  raiseDensity(surface);
+  hasPrepared_ = true;
+  if (!decoder_) {
+    readyWhole(list);
+    return true;
+  }
+  bool ready = true;
+  // In the order that they are drawn, which puts a backdrop first.
+  std::vector<std::shared_ptr<Decoding>> urgent;
+  forEachPicture(list, [&](PictureTexture& picture) {
+    // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
+    // drawn again, so they are uploaded ahead like the rest.
+    if (const auto decoding = picture.raiseDensity(density_)) {
+      awaitingUpload_.push_back(
+          std::static_pointer_cast<PictureTexture>(picture.shared_from_this()));
+      urgent.push_back(decoding);
+    }
+    if (picture.isUploaded()) return;
+    if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
+      urgent.push_back(decoding);
+    } else if (!picture.isReady()) {
+      // Past the deadline too: holding the frame back would cost a whole frame, and more than
+      // uploading any one picture does.
+      picture.uploadNow(window_.renderer());
+    }
+    picture.uploadAhead(window_.renderer(), deadline);
+    ready = ready && picture.isReady();
+  });
+  // A scene loads all that it may show, and in the order that it was made. What it shows as it is
+  // uncovered goes before the rest, so that a transition need not wait for it.
+  forEachPicture(hidden, [&](PictureTexture& picture) {
+    if (picture.isUploaded()) return;
+    if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
+      urgent.push_back(decoding);
+    }
+    picture.uploadAhead(window_.renderer(), deadline);
+  });
+  hurry(urgent);
+  uploadAhead(deadline);
+  startDecoding();
+  return ready;
+}
+
+bool PictureLoader::isIdle() const {
+  const auto loading = [](const auto& weak) { return !weak.expired(); };
+  return std::ranges::none_of(awaitingUpload_, loading) &&
+         std::ranges::none_of(toDecode_, loading) && std::ranges::none_of(decodingAhead_, loading);
+}
+
+void PictureLoader::prepareWhole(const DrawList& list, PixelSize surface) {
+  raiseDensity(surface);
+  readyWhole(list);
+}
+
+void PictureLoader::readyWhole(const DrawList& list) {
+  forEachPicture(list, [&](PictureTexture& picture) {
+    picture.raiseDensity(density_);
+    picture.uploadNow(window_.renderer());
+  });
+  if (decoder_) startDecoding();
+}
+
+void PictureLoader::raiseDensity(PixelSize surface) {
+  density_ = std::max(density_, densityFor(surface));
+}
+
+void PictureLoader::hurry(const std::vector<std::shared_ptr<Decoding>>& decodings) {
+  std::vector<std::weak_ptr<Decoding>> first;
+  for (const auto& decoding : decodings) {
+    if (decoding->hurry()) first.emplace_back(decoding);
+  }
+  toDecode_.insert(toDecode_.begin(), first.begin(), first.end());
+}
+
+void PictureLoader::startDecoding() {
+  std::erase_if(decodingAhead_,
+                [](const std::weak_ptr<Decoding>& ahead) { return ahead.expired(); });
+  std::size_t bytes = 0;
+  for (const auto& ahead : decodingAhead_) {
+    if (const auto decoding = ahead.lock()) bytes += decoding->byteCount();
+  }
+  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
+  const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
+                             backdrop.height * sizeof(Uint32);
+  // Put before the jobs that wait, in the order that they were hurried.
+  std::vector<std::function<void()>> first;
+  while (!toDecode_.empty()) {
+    const auto decoding = toDecode_.front().lock();
+    // Gone, finished already, or queued a second time when it was hurried.
+    if (!decoding || decoding->isFinished() ||
+        std::ranges::any_of(decodingAhead_, [&](const std::weak_ptr<Decoding>& ahead) {
+          return ahead.lock() == decoding;
+        })) {
+      toDecode_.pop_front();
+      continue;
+    }
+    // Any one picture fits, however large.
+    if (bytes > 0 && bytes + decoding->byteCount() > budget) break;
+    toDecode_.pop_front();
+    bytes += decoding->byteCount();
+    decodingAhead_.push_back(decoding);
+    auto job = [wanted = std::weak_ptr(decoding)] {
+      if (const auto decoding = wanted.lock()) decoding->finish();
+    };
+    if (decoding->isHurried()) {
+      first.emplace_back(std::move(job));
+    } else {
+      decoder_->add(std::move(job));
+    }
+  }
+  std::reverse(first.begin(), first.end());
+  for (auto& job : first) decoder_->addFirst(std::move(job));
+}
+
+void PictureLoader::uploadAhead(Clock::time_point deadline) {
+  std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
+    const auto picture = awaiting.lock();
+    if (picture) picture->uploadAhead(window_.renderer(), deadline);
+    return !picture || picture->isUploaded();
+  });
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,70 @@
+// Readies pictures for the frames that show them. Files are decoded ahead on a worker thread, as
+// far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
+// ready by the time a transition uncovers it. A frame asks once, before it is drawn: what it
+// shows comes first, and what waits for later has the rest of the frame's time.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/platform/sdl_texture.h"
+#include "engine/platform/window.h"
+#include "engine/platform/workers.h"
+
+namespace engine::platform {
+
+class PictureLoader {
+ public:
+  using Clock = PictureTexture::Clock;
+
+  enum class Mode {
+    kAhead,
+    kWhenDrawn,  // For runs that draw little or nothing: no thread, and nothing done early.
+  };
+
+  // The window is opened only once a picture is uploaded.
+  PictureLoader(Window& window, float density, Mode mode);
+
+  // Pixels per design unit of the pictures that are loaded from now on. It only ever rises.
+  float density() const { return density_; }
+  // No picture waits to be decoded or uploaded.
+  bool isIdle() const;
+
+  // `fileSize` is the file's own, at the files' density.
+  std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
+
+  // The one call of a frame that is shown in a window of `surface`'s size, before it is drawn.
+  // Readies what `list` shows, then what `hidden` will show once it is uncovered, and then the
+  // rest of what comes next, until `deadline`. True when all of `list` can be drawn now, some of
+  // it perhaps still at a lower density.
+  bool prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
+               Clock::time_point deadline);
+  // The same, however long it takes.
+  void prepareWhole(const DrawList& list, PixelSize surface);
+  // All that `list` shows, at the density of the frames so far, however long it takes. For
+  // drawing into a target.
+  void readyWhole(const DrawList& list);
+
+ private:
+  void raiseDensity(PixelSize surface);
+  // Puts the decodings before all the others, in their order, each the first time only.
+  void hurry(const std::vector<std::shared_ptr<Decoding>>& decodings);
+  // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
+  void startDecoding();
+  void uploadAhead(Clock::time_point deadline);
+
+  Window& window_;
+  float density_;
+  bool hasPrepared_ = false;  // A frame that is shown.
+  SpareBackdrop spareBackdrop_;
+  std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
+  std::deque<std::weak_ptr<Decoding>> toDecode_;
+  // Handed to the decoder, and not yet uploaded. They expire once they are.
+  std::vector<std::weak_ptr<Decoding>> decodingAhead_;
+  std::optional<Workers> decoder_;  // Last, so that it stops before the rest goes.
+};
+
+}  // namespace engine::platform
