@@ -28,6 +28,7 @@ PAUSE = 0.3  # Seconds between two sentences.
 COMMA = 0.2  # Seconds that an excited child stops for at a comma; the voice stops for up to 0.5.
 GATE = -30  # dB under the peak: breath and release noise stay below it, every phoneme above.
 FADE = 0.08  # Seconds over which what follows the last sound dies away.
+RISE = 0.02  # Seconds over which the gate opens, before the first sound: a sharper edge clicks.
 
 
 @dataclass(frozen=True)
@@ -136,11 +137,13 @@ def gated(voice: Signal, voiced: bool) -> Signal:
     if voiced:
         steps = range(first, over[-1], frame)
         heard = (at for at in steps if level[at] > level.max() * gain(GATE))
+        # Her voice rises over the first cycles rather than starting on a step, which clicks.
         first = next((at for at in heard if periodic(voice[at : at + samples(0.012)])), first)
-    else:  # A consonant's first sound is softer than what the gate hears of it.
-        first = max(first - samples(0.01), 0)
+    else:  # A consonant's soft start is under the gate: it opens in the quiet before.
+        first = max(first - samples(RISE), 0)
     kept = voice[first : over[-1] + samples(FADE)].copy()
-    kept[: samples(0.005)] *= curve(0.005, 0, 1)
+    rise = min(samples(RISE), len(kept))
+    kept[:rise] *= (1 - np.cos(np.linspace(0, np.pi, rise))) / 2
     tail = min(samples(FADE), len(kept))
     kept[-tail:] *= np.linspace(1, 0, tail) ** 2
     return kept

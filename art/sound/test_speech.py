@@ -39,7 +39,7 @@ class ShortenedTest(unittest.TestCase):
 class GatedTest(unittest.TestCase):
     def test_breath_before_the_first_sound_and_noise_after_the_last_go(self):
         cases = (
-            ("faint breath", quiet(0.15, 0.002), False, 0.01),
+            ("faint breath", quiet(0.15, 0.002), False, speech.RISE),
             # As loud as a consonant: only the line's first vowel tells it apart.
             ("loud breath", quiet(0.15, 0.05), True, 0.0),
             ("consonant", quiet(0.15, 0.05), False, 0.15),
@@ -50,6 +50,11 @@ class GatedTest(unittest.TestCase):
                 gated = speech.gated(voice, voiced)
                 self.assertAlmostEqual(len(gated) / RATE, kept + 0.2 + speech.FADE, delta=0.015)
                 self.assertLess(np.abs(gated[-samples(0.005) :]).max(), 0.01)
+
+    def test_a_vowel_cut_from_its_breath_rises_rather_than_starting_on_a_step(self):
+        gated = speech.gated(np.concatenate([quiet(0.15, 0.05), HUM, quiet(0.1)]), voiced=True)
+        opening = gated[: samples(0.005)]
+        self.assertLess(np.sqrt(np.mean(opening**2)), 0.2 * np.sqrt(np.mean(HUM**2)))
 
 
 if __name__ == "__main__":
