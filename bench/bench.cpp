@@ -396,18 +396,7 @@ BENCHMARK_CAPTURE(desktopChain, 2560x1600, engine::platform::PixelSize{2560, 160
 // How often the threads of a process have gone to sleep, and the seconds of a core that it has
 // used, so far.
 std::pair<long, double> wakeUpsAndCpu(pid_t process) {
-  long wakeUps = 0;
-  for (const auto& task : std::filesystem::directory_iterator(
-           engine::format("/proc/%d/task", static_cast<int>(process)))) {
-    std::ifstream status(task.path() / "status");
-    for (std::string word; status >> word;) {
-      if (word.ends_with("ctxt_switches:")) {
-        long count = 0;
-        status >> count;
-        wakeUps += count;
-      }
-    }
-  }
+  const long wakeUps = timesAsleep(process);
   std::ifstream stat(engine::format("/proc/%d/stat", static_cast<int>(process)));
   std::string field;
   for (int i = 1; i < 14 && stat >> field; ++i) continue;

@@ -268,23 +268,6 @@ class RealWindowTest : public testing::Test {
   std::optional<Process> game_;
 };
 
-// Over every thread of the game: SDL's, the sound device's and the OpenGL driver's too.
-long timesAsleep(pid_t game) {
-  long times = 0;
-  for (const auto& task : std::filesystem::directory_iterator(
-           engine::format("/proc/%d/task", static_cast<int>(game)))) {
-    std::ifstream status(task.path() / "status");
-    for (std::string word; status >> word;) {
-      if (word.ends_with("ctxt_switches:")) {
-        long count = 0;
-        status >> count;
-        times += count;
-      }
-    }
-  }
-  return times;
-}
-
 // The splash is silent and still once its first pictures are up; a tick would wake it 60 times a
 // second, and the sound device 43 times.
 TEST_F(RealWindowTest, AStillScreenSleepsAndWakesForInput) {

@@ -1,6 +1,7 @@
 // The real mixer, on SDL's dummy sound device.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -88,23 +89,7 @@ TEST_F(MixerTest, ALoopHasNoGapAtItsSeam) {
 }
 
 // How often SDL's thread for the device has run, in all.
-long deviceWakeUps() {
-  long times = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream name(task.path() / "comm");
-    std::string comm;
-    if (!(name >> comm) || !comm.starts_with("SDLAudio")) continue;
-    std::ifstream status(task.path() / "status");
-    for (std::string word; status >> word;) {
-      if (word.ends_with("ctxt_switches:")) {
-        long count = 0;
-        status >> count;
-        times += count;
-      }
-    }
-  }
-  return times;
-}
+long deviceWakeUps() { return timesAsleep(getpid(), "SDLAudio"); }
 
 // Over 300 ms, in which the device would mix 13 times.
 long wakeUpsAWhile() {

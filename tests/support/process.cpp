@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +38,24 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
+}
+
+long timesAsleep(pid_t process, std::string_view threadPrefix) {
+  long times = 0;
+  for (const auto& task : std::filesystem::directory_iterator(
+           "/proc/" + std::to_string(static_cast<int>(process)) + "/task")) {
+    std::ifstream name(task.path() / "comm");
+    if (std::string comm; !(name >> comm) || !comm.starts_with(threadPrefix)) continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string word; status >> word;) {
+      if (word.ends_with("ctxt_switches:")) {
+        long count = 0;
+        status >> count;
+        times += count;
+      }
+    }
+  }
+  return times;
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause) {

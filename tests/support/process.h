@@ -21,6 +21,10 @@ std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::string> linesOf(const std::string& text);
 
+// How many times the threads of `process` have gone to sleep so far, whether they waited or were
+// put aside; only those whose names begin with `threadPrefix`, if one is given.
+long timesAsleep(pid_t process, std::string_view threadPrefix = {});
+
 // Asks until the answer is yes, and gives up only after far longer than the busiest machine needs.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
                               std::chrono::milliseconds pause = std::chrono::milliseconds(20));
