@@ -206,18 +206,20 @@ void sceneMemory(benchmark::State& state, const SceneVisit& visit,
 void eachScene(benchmark::internal::Benchmark* scene) {
   scene->Iterations(3)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(sceneMemory, menu, kScenes[0], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, chooser, kScenes[1], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, salon, kScenes[2], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, spa, kScenes[3], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, makeup, kScenes[4], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, dressup, kScenes[5], kWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, menu2560, kScenes[0], kLargeWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, chooser2560, kScenes[1], kLargeWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, salon2560, kScenes[2], kLargeWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, spa2560, kScenes[3], kLargeWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, makeup2560, kScenes[4], kLargeWindow)->Apply(eachScene);
-BENCHMARK_CAPTURE(sceneMemory, dressup2560, kScenes[5], kLargeWindow)->Apply(eachScene);
+
+// sceneMemory/menu and the rest at 1280x800, sceneMemory/menu2560 and the rest at 2560x1600.
+const bool kSceneMemoryRegistered = [] {
+  for (const SceneVisit& visit : kScenes) {
+    for (const auto& size : {std::pair{kWindow, ""}, std::pair{kLargeWindow, "2560"}}) {
+      const engine::platform::PixelSize window = size.first;
+      benchmark::RegisterBenchmark(
+          engine::format("sceneMemory/%s%s", visit.name, size.second).c_str(),
+          [&visit, window](benchmark::State& state) { sceneMemory(state, visit, window); })
+          ->Apply(eachScene);
+    }
+  }
+  return true;
+}();
 
 // --- The whole chain in the desktop host, with sound
 
