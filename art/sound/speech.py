@@ -39,24 +39,35 @@ class Take:
     `phonemes` are what she is given to say, in the voice's own espeak IPA, in place of the words.
     `lead`, ending in a blank, is said before them to set up their first sound, and cut away.
     `voiced`: the line starts on a vowel, so that anything unvoiced before it is breath.
+    `length` scales how long she takes over the plain reading's pace; under 1 is quicker.
+    `noise` is how much her voice varies; the model's own, 0.667, is livelier than NOISE.
     """
 
     phonemes: str
     lead: str = ""
     voiced: bool = False
+    length: float = 1.0
+    noise: float = NOISE
 
 
 TAKES = {
     # Alone, the vowel is drawn out and open and the /d/ trails off in noise; after "very" it is
     # short and lively, as in "good job".
-    "Good!": Take("ɡˈʊd!", lead="vˈɛɹi "),
+    "Good!": Take("ɡˈʊd!", lead="vˈɛɹi ", length=0.9, noise=0.667),
     # Alone, it opens with breath where the /g/ should be; after "so" the /g/ has its burst.
     "Gorgeous!": Take("ɡˈɔːdʒəs!", lead="sˌəʊ "),
     # The vowel is right; the breath before it makes "who".
     "Ooh, yay!": Take("ˈuː, jˈeɪ!", voiced=True),
-    # The voice's own words, stopping for less at the comma.
-    "Hey, these eyelashes look awesome!": Take("hˈeɪ, ðiːz ˈaɪlaʃɪz lˈʊk ˈɔːsʌm!"),
-    "Wow, I am ready!": Take("wˈaʊ, aɪɐm ɹˈɛdi!"),
+    # The voice's own words, stopping for less at the comma. Read at her pace with a comma cut
+    # short, it drags; said quickly, as an excited child says it, it does not.
+    "Hey, these eyelashes look awesome!": Take(
+        "hˈeɪ, ðiːz ˈaɪlaʃɪz lˈʊk ˈɔːsʌm!", length=0.8, noise=0.667
+    ),
+    # Alone, the /w/ starts on a breath; after "oh" it is voiced from the start.
+    "Wow, I am ready!": Take("wˈaʊ, aɪɐm ɹˈɛdi!", lead="ˈəʊ "),
+    # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
+    # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
+    "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
 }
 
 
@@ -75,14 +86,15 @@ def model() -> Path:
 def speak(text: str) -> Signal:
     # Seeded by the words, so that a line comes out the same each time it is baked.
     seed = zlib.crc32(text.encode())
-    options = (model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE)
     take = TAKES.get(text)
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, "line.wav")
         if take is None:
+            options = (model(), seed, 1 / pace(text), NOISE, WIDTH, PAUSE)
             models.run("speech", "speak", *options, wave, text=text)
             voice = read(wave)
         else:
+            options = (model(), seed, take.length / pace(text), take.noise, WIDTH, PAUSE)
             script = f"[[{take.lead}{take.phonemes}]]"
             lines = models.run("speech", "speak", *options, wave, "aligned", text=script)
             voice = directed(read(wave), take, [line.split("\t") for line in lines])
