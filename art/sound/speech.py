@@ -26,6 +26,7 @@ WIDTH = 0.8  # How much the length of each sound varies; the model's own setting
 PAUSE = 0.3  # Seconds between two sentences.
 
 COMMA = 0.2  # Seconds that an excited child stops for at a comma; the voice stops for up to 0.5.
+BREAKS = ",;:.!?"  # The marks that she pauses at; within a line, each pause is cut to COMMA.
 GATE = -30  # dB under the peak: breath and release noise stay below it, every phoneme above.
 FADE = 0.08  # Seconds over which what follows the last sound dies away.
 RISE = 0.02  # Seconds over which the gate opens, before the first sound: a sharper edge clicks.
@@ -56,8 +57,10 @@ TAKES = {
     "Good!": Take("ɡˈʊd!", lead="vˈɛɹi ", length=0.9, noise=0.667),
     # Alone, it opens with breath where the /g/ should be; after "so" the /g/ has its burst.
     "Gorgeous!": Take("ɡˈɔːdʒəs!", lead="sˌəʊ "),
-    # The vowel is right; the breath before it makes "who".
-    "Ooh, yay!": Take("ˈuː, jˈeɪ!", voiced=True),
+    # The vowel is right; the breath before it makes "who". At the comma she runs the two words
+    # into one; said as two exclamations they stay apart, and the pause between them is cut short.
+    # She draws a vowel before "!" out, so she is asked to be quick.
+    "Ooh, yay!": Take("ˈuː! jˈeɪ!", voiced=True, length=0.7),
     # The voice's own words, stopping for less at the comma. Read at her pace with a comma cut
     # short, it drags; said quickly, as an excited child says it, it does not.
     "Hey, these eyelashes look awesome!": Take(
@@ -102,7 +105,7 @@ def speak(text: str) -> Signal:
 
 
 def directed(voice: Signal, take: Take, lengths: list[list[str]]) -> Signal:
-    """Cuts the lead away, shortens the commas and gates the ends, given how long the voice held
+    """Cuts the lead away, shortens the pauses and gates the ends, given how long the voice held
     each phoneme."""
     counts = np.array([int(count) for _, count in lengths])
     # Where each phoneme starts, in our samples: the voice's own rate differs.
@@ -120,8 +123,14 @@ def directed(voice: Signal, take: Take, lengths: list[list[str]]) -> Signal:
 
 
 def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
-    """Cuts the pause at each comma, with the blank after it, down to COMMA seconds."""
-    for index in reversed([i for i, phoneme in enumerate(phonemes) if phoneme == ","]):
+    """Cuts the pause at each mark of BREAKS within the line, with the blank after it, down to
+    COMMA seconds. The mark that ends the line is left to the gate."""
+    inside = [
+        index
+        for index, phoneme in enumerate(phonemes)
+        if phoneme in BREAKS and any(later.isalpha() for later in phonemes[index + 1 :])
+    ]
+    for index in reversed(inside):
         blank = phonemes[index + 1 : index + 2] == [" "]
         start, end = starts[index], starts[index + 2 if blank else index + 1]
         excess = end - start - samples(COMMA)

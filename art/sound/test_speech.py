@@ -1,4 +1,4 @@
-"""Tests how a directed take is cut: its commas shortened and its ends gated."""
+"""Tests how a directed take is cut: the pauses within it shortened and its ends gated."""
 
 import unittest
 
@@ -24,16 +24,27 @@ def gaps(signal: np.ndarray) -> list[float]:
 
 class ShortenedTest(unittest.TestCase):
     def test_a_long_pause_at_a_comma_is_cut_to_what_an_excited_child_leaves(self):
-        for pause, blank in ((0.5, True), (0.5, False), (0.1, True)):
-            with self.subTest(pause=pause, blank=blank):
+        for pause, blank, mark in (
+            (0.5, True, ","),
+            (0.5, False, ","),
+            (0.1, True, ","),
+            (0.5, True, "!"),
+        ):
+            with self.subTest(pause=pause, blank=blank, mark=mark):
                 voice = np.concatenate([HUM, quiet(pause), HUM])
-                phonemes = ["a", ",", " ", "b"] if blank else ["a", ",", "b"]
+                phonemes = ["a", mark, " ", "b"] if blank else ["a", mark, "b"]
                 marks = [0.2, pause * 0.7, pause * 0.3] if blank else [0.2, pause]
                 starts = np.round(np.cumsum([0, *marks]) * RATE).astype(int)
                 cut = speech.shortened(voice, phonemes, starts)
                 self.assertAlmostEqual(gaps(cut)[0], min(pause, speech.COMMA), delta=0.015)
                 np.testing.assert_array_equal(cut[: samples(0.19)], HUM[: samples(0.19)])
                 np.testing.assert_array_equal(cut[-samples(0.19) :], HUM[-samples(0.19) :])
+
+    def test_the_mark_that_ends_a_line_keeps_what_follows_it(self):
+        voice = np.concatenate([HUM, quiet(0.5)])
+        starts = np.round(np.cumsum([0, 0.2, 0.4, 0.1]) * RATE).astype(int)
+        cut = speech.shortened(voice, ["a", "!", "$"], starts)
+        np.testing.assert_array_equal(cut, voice)
 
 
 class GatedTest(unittest.TestCase):
