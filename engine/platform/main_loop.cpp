@@ -128,6 +128,13 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     engine.drawHidden(hidden);
     const SdlRenderer::Presented presented = renderer.present(list, hidden);
     held = presented == SdlRenderer::Presented::kHeld;
+    // A frame is shown when the tick after the one that it shows comes due, and is drawn in the
+    // meantime. So frames follow each other a tick apart however much more one costs than the
+    // last, unless it costs more than a tick.
+    if (presented == SdlRenderer::Presented::kShown) {
+      std::this_thread::sleep_until(clock.nextTick());
+      renderer.showDrawn();
+    }
     frameLog.note(presented);
 
     // While nothing moves, the loop waits for input or for the tick that does something. The ticks

@@ -42,8 +42,7 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
   return picture;
 }
 
-bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
-                            Clock::time_point deadline) {
+bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface) {
   raiseDensity(surface);
   hasPrepared_ = true;
   if (!decoder_) {
@@ -65,11 +64,10 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
     } else if (!picture.isReady()) {
-      // Past the deadline too: holding the frame back would cost a whole frame, and more than
+      // However long it takes: holding the frame back would cost a whole frame, and more than
       // uploading any one picture does.
       picture.uploadNow(window_.renderer());
     }
-    picture.uploadAhead(window_.renderer(), deadline);
     ready = ready && picture.isReady();
   });
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
@@ -79,12 +77,22 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
     }
-    picture.uploadAhead(window_.renderer(), deadline);
   });
   hurry(urgent);
-  uploadAhead(deadline);
   startDecoding();
   return ready;
+}
+
+void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden,
+                              Clock::time_point deadline) {
+  if (!decoder_) return;
+  const auto upload = [&](PictureTexture& picture) {
+    picture.uploadAhead(window_.renderer(), deadline);
+  };
+  forEachPicture(list, upload);
+  forEachPicture(hidden, upload);
+  uploadAhead(deadline);
+  startDecoding();
 }
 
 bool PictureLoader::isIdle() const {

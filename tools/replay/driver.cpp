@@ -104,6 +104,7 @@ struct Driver::State {
       if (redrawingStillFrames) renderer.forgetShownFrame();
       engine.drawHidden(hiddenList);
       renderer.present(drawList, hiddenList);
+      renderer.showDrawn();
       renderer.finish();
     }
     stats.frames.add(stopwatch.milliseconds());
