@@ -67,6 +67,8 @@ class PictureLoader {
   std::deque<std::weak_ptr<Decoding>> toDecode_;
   // Handed to the decoder, and not yet uploaded. They expire once they are.
   std::vector<std::weak_ptr<Decoding>> decodingAhead_;
+  // Those that the last frame was held for, which the budget does not hold back.
+  std::vector<std::weak_ptr<Decoding>> awaited_;
   std::optional<Workers> decoder_;  // Last, so that it stops before the rest goes.
 };
 
