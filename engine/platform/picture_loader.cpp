@@ -14,8 +14,9 @@ namespace {
 constexpr std::size_t kBackdropsDecodedAhead = 1;
 
 // Half the cores that the game may run on, the rest being for drawing, and up to three: what a
-// frame waits for, such as the first pictures of a scene that is cut to, is rarely more. They give
-// way to the threads that draw, so decoding ahead does not make a frame late.
+// frame waits for, such as the first pictures of a scene that is cut to, is rarely more. Beneath
+// the priority of the threads that draw, decoding ahead starved while a scene moved, and a fade
+// then waited for the next scene at its middle.
 unsigned decoderThreads() {
   constexpr int kMostThreads = 3;
   cpu_set_t cores;
@@ -36,8 +37,7 @@ void forEachPicture(const DrawList& list, const Each& each) {
 
 PictureLoader::PictureLoader(Window& window, float density, Mode mode)
     : window_(window), density_(density) {
-  if (mode == Mode::kAhead)
-    decoder_.emplace(decoderThreads(), Workers::Priority::kBeneathTheFrames);
+  if (mode == Mode::kAhead) decoder_.emplace(decoderThreads());
 }
 
 std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize fileSize,

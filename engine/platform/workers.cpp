@@ -4,13 +4,10 @@
 
 namespace engine::platform {
 
-Workers::Workers(unsigned threadCount, Priority priority) {
+Workers::Workers(unsigned threadCount) {
   threads_.reserve(threadCount);
   for (unsigned i = 0; i < threadCount; ++i) {
-    threads_.emplace_back([this, priority](const std::stop_token& stop) {
-      // Lowering a thread's priority needs no right that a user may lack, and a thread that keeps
-      // its own is no worse than before.
-      if (priority == Priority::kBeneathTheFrames) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    threads_.emplace_back([this](const std::stop_token& stop) {
       work(stop);
       // SDL keeps some state for each thread that calls it, such as its last error, and gives it
       // back by itself only on the threads that it made.

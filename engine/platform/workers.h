@@ -13,13 +13,7 @@ namespace engine::platform {
 // Going out of scope waits for the jobs that have begun, and drops the rest.
 class Workers {
  public:
-  enum class Priority {
-    kNormal,
-    // Gives way to every thread of ordinary priority, such as those that draw the frames.
-    kBeneathTheFrames,
-  };
-
-  explicit Workers(unsigned threadCount, Priority priority = Priority::kNormal);
+  explicit Workers(unsigned threadCount);
 
   void add(std::function<void()> job);
   // Before all the jobs that wait.
