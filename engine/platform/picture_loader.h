@@ -1,4 +1,4 @@
-// Readies pictures for the frames that show them. Files are decoded ahead on a worker thread, as
+// Readies pictures for the frames that show them. Files are decoded ahead on worker threads, as
 // far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
 // ready by the time a transition uncovers it. A frame asks twice: before it is drawn for what it
 // shows, and once it is drawn for what waits for later, which then has the rest of the frame's
@@ -45,7 +45,7 @@ class PictureLoader {
   // The second, once the frame has been drawn or held: uploads what `list` shows at a higher
   // density than it has, then what `hidden` will show, and then the rest, until `deadline`.
   void loadAhead(const DrawList& list, const DrawList& hidden, Clock::time_point deadline);
-  // The same, however long it takes.
+  // All that `list` shows, in a window of `surface`'s size, however long it takes.
   void prepareWhole(const DrawList& list, PixelSize surface);
   // All that `list` shows, at the density of the frames so far, however long it takes. For
   // drawing into a target.
