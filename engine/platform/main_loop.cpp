@@ -92,6 +92,20 @@ void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
   }
 }
 
+// A frame is shown when the tick after the one that it shows comes due, and is drawn in the
+// meantime. So frames follow each other a tick apart however much more one costs than the last,
+// unless it costs more than a tick.
+void showWhenDue(SdlRenderer& renderer, SdlRenderer::Presented presented, const TickClock& clock,
+                 FrameLog& frameLog) {
+  if (presented == SdlRenderer::Presented::kShown) {
+    std::this_thread::sleep_until(clock.nextTick());
+    renderer.showDrawn();
+    frameLog.note(presented, std::chrono::steady_clock::now());
+  } else {
+    frameLog.note(presented, clock.nextTick());
+  }
+}
+
 }  // namespace
 
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
@@ -129,16 +143,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     engine.drawHidden(hidden);
     const SdlRenderer::Presented presented = renderer.present(list, hidden);
     held = presented == SdlRenderer::Presented::kHeld;
-    // A frame is shown when the tick after the one that it shows comes due, and is drawn in the
-    // meantime. So frames follow each other a tick apart however much more one costs than the
-    // last, unless it costs more than a tick.
-    if (presented == SdlRenderer::Presented::kShown) {
-      std::this_thread::sleep_until(clock.nextTick());
-      renderer.showDrawn();
-      frameLog.note(presented, std::chrono::steady_clock::now());
-    } else {
-      frameLog.note(presented, clock.nextTick());
-    }
+    showWhenDue(renderer, presented, clock, frameLog);
 
     // While nothing moves, the loop waits for input or for the tick that does something. The ticks
     // that pass in the meantime still count down the timers, so they come before what input does.
