@@ -480,7 +480,7 @@ void launch(benchmark::State& state) {
     floor.add(millisecondsUntil(splash.floorCommand(), "shown"));
   }
   report(state,
-         {{"floor_ms", floor.median()}, {"launch/floor", game.median() / floor.median(), 1.3}});
+         {{"floor_ms", floor.median()}, {"launch/floor", game.median() / floor.median(), 1.1}});
 }
 BENCHMARK(launch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 

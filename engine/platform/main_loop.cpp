@@ -53,12 +53,13 @@ class FrameLog {
     if (file_ != nullptr) std::fclose(file_);
   }
 
-  void note(SdlRenderer::Presented presented) {
+  // A frame that is the same as the one shown counts from when it would have been shown.
+  void note(SdlRenderer::Presented presented, std::chrono::steady_clock::time_point at) {
     if (file_ == nullptr) return;
     using namespace std::chrono;
     static constexpr const char* kWords[] = {"shown", "same", "held"};
-    const auto now = duration_cast<microseconds>(steady_clock::now().time_since_epoch());
-    std::fprintf(file_, "%lld %s\n", static_cast<long long>(now.count()),
+    const auto time = duration_cast<microseconds>(at.time_since_epoch());
+    std::fprintf(file_, "%lld %s\n", static_cast<long long>(time.count()),
                  kWords[static_cast<int>(presented)]);
   }
 
@@ -88,6 +89,20 @@ void runTicks(Engine& engine, int count) {
 void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
   for (auto due = clock.takeQuietTicks(TickClock::Clock::now(), quiet); due > 0; --due) {
     engine.tick();
+  }
+}
+
+// A frame is shown when the tick after the one that it shows comes due, and is drawn in the
+// meantime. So frames follow each other a tick apart however much more one costs than the last,
+// unless it costs more than a tick.
+void showWhenDue(SdlRenderer& renderer, SdlRenderer::Presented presented, const TickClock& clock,
+                 FrameLog& frameLog) {
+  if (presented == SdlRenderer::Presented::kShown) {
+    std::this_thread::sleep_until(clock.nextTick());
+    renderer.showDrawn();
+    frameLog.note(presented, std::chrono::steady_clock::now());
+  } else {
+    frameLog.note(presented, clock.nextTick());
   }
 }
 
@@ -128,7 +143,7 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
     engine.drawHidden(hidden);
     const SdlRenderer::Presented presented = renderer.present(list, hidden);
     held = presented == SdlRenderer::Presented::kHeld;
-    frameLog.note(presented);
+    showWhenDue(renderer, presented, clock, frameLog);
 
     // While nothing moves, the loop waits for input or for the tick that does something. The ticks
     // that pass in the meantime still count down the timers, so they come before what input does.

@@ -1,17 +1,30 @@
 #include "engine/platform/picture_loader.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <functional>
 
 namespace engine::platform {
 namespace {
 
-// A second thread loads a scene a little sooner, but doubles the memory that decoding holds at its
-// peak, which is what a tablet runs short of.
-constexpr unsigned kDecoderThreads = 1;
 // Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
-// any more would only pile up in memory while a scene loads beside the one that it replaces.
+// any more would only pile up in memory while a scene loads beside the one that it replaces. What
+// a frame waits for is decoded whatever the budget, since it is uploaded as soon as it is.
 constexpr std::size_t kBackdropsDecodedAhead = 1;
+
+// Half the cores that the game may run on, the rest being for drawing, and up to three: what a
+// frame waits for, such as the first pictures of a scene that is cut to, is rarely more. Beneath
+// the priority of the threads that draw, decoding ahead starved while a scene moved, and a fade
+// then waited for the next scene at its middle.
+unsigned decoderThreads() {
+  constexpr int kMostThreads = 3;
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int count =
+      sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : SDL_GetCPUCount();
+  return static_cast<unsigned>(std::clamp(count / 2, 1, kMostThreads));
+}
 
 template <typename Each>
 void forEachPicture(const DrawList& list, const Each& each) {
@@ -24,7 +37,7 @@ void forEachPicture(const DrawList& list, const Each& each) {
 
 PictureLoader::PictureLoader(Window& window, float density, Mode mode)
     : window_(window), density_(density) {
-  if (mode == Mode::kAhead) decoder_.emplace(kDecoderThreads);
+  if (mode == Mode::kAhead) decoder_.emplace(decoderThreads());
 }
 
 std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize fileSize,
@@ -42,8 +55,7 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
   return picture;
 }
 
-bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
-                            Clock::time_point deadline) {
+bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelSize surface) {
   raiseDensity(surface);
   hasPrepared_ = true;
   if (!decoder_) {
@@ -51,6 +63,7 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     return true;
   }
   bool ready = true;
+  awaited_.clear();
   // In the order that they are drawn, which puts a backdrop first.
   std::vector<std::shared_ptr<Decoding>> urgent;
   forEachPicture(list, [&](PictureTexture& picture) {
@@ -64,12 +77,12 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     if (picture.isUploaded()) return;
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
+      if (!picture.isReady()) awaited_.push_back(decoding);
     } else if (!picture.isReady()) {
-      // Past the deadline too: holding the frame back would cost a whole frame, and more than
+      // However long it takes: holding the frame back would cost a whole frame, and more than
       // uploading any one picture does.
       picture.uploadNow(window_.renderer());
     }
-    picture.uploadAhead(window_.renderer(), deadline);
     ready = ready && picture.isReady();
   });
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
@@ -79,12 +92,22 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
     }
-    picture.uploadAhead(window_.renderer(), deadline);
   });
   hurry(urgent);
-  uploadAhead(deadline);
   startDecoding();
   return ready;
+}
+
+void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden,
+                              Clock::time_point deadline) {
+  if (!decoder_) return;
+  const auto upload = [&](PictureTexture& picture) {
+    picture.uploadAhead(window_.renderer(), deadline);
+  };
+  forEachPicture(list, upload);
+  forEachPicture(hidden, upload);
+  uploadAhead(deadline);
+  startDecoding();
 }
 
 bool PictureLoader::isIdle() const {
@@ -128,21 +151,30 @@ void PictureLoader::startDecoding() {
   const PixelSize backdrop = pixelsFor(kDesignSize, density_);
   const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
                              backdrop.height * sizeof(Uint32);
+  const auto isIn = [](const std::vector<std::weak_ptr<Decoding>>& decodings,
+                       const std::shared_ptr<Decoding>& decoding) {
+    return std::ranges::any_of(
+        decodings, [&](const std::weak_ptr<Decoding>& other) { return other.lock() == decoding; });
+  };
   // Put before the jobs that wait, in the order that they were hurried.
   std::vector<std::function<void()>> first;
-  while (!toDecode_.empty()) {
-    const auto decoding = toDecode_.front().lock();
+  // Once one does not fit, only those that the frame waits for go on, so the rest keep their order.
+  bool full = false;
+  for (auto next = toDecode_.begin(); next != toDecode_.end();) {
+    const auto decoding = next->lock();
     // Gone, finished already, or queued a second time when it was hurried.
-    if (!decoding || decoding->isFinished() ||
-        std::ranges::any_of(decodingAhead_, [&](const std::weak_ptr<Decoding>& ahead) {
-          return ahead.lock() == decoding;
-        })) {
-      toDecode_.pop_front();
+    if (!decoding || decoding->isFinished() || isIn(decodingAhead_, decoding)) {
+      next = toDecode_.erase(next);
       continue;
     }
     // Any one picture fits, however large.
-    if (bytes > 0 && bytes + decoding->byteCount() > budget) break;
-    toDecode_.pop_front();
+    full = full || (bytes > 0 && bytes + decoding->byteCount() > budget);
+    if (full && awaited_.empty()) break;
+    if (full && !isIn(awaited_, decoding)) {
+      ++next;
+      continue;
+    }
+    next = toDecode_.erase(next);
     bytes += decoding->byteCount();
     decodingAhead_.push_back(decoding);
     auto job = [wanted = std::weak_ptr(decoding)] {

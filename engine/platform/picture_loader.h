@@ -1,7 +1,8 @@
-// Readies pictures for the frames that show them. Files are decoded ahead on a worker thread, as
+// Readies pictures for the frames that show them. Files are decoded ahead on worker threads, as
 // far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
-// ready by the time a transition uncovers it. A frame asks once, before it is drawn: what it
-// shows comes first, and what waits for later has the rest of the frame's time.
+// ready by the time a transition uncovers it. A frame asks twice: before it is drawn for what it
+// shows, and once it is drawn for what waits for later, which then has the rest of the frame's
+// time while the frame is drawn and waits to be shown.
 #pragma once
 
 #include <deque>
@@ -36,13 +37,15 @@ class PictureLoader {
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
 
-  // The one call of a frame that is shown in a window of `surface`'s size, before it is drawn.
-  // Readies what `list` shows, then what `hidden` will show once it is uncovered, and then the
-  // rest of what comes next, until `deadline`. True when all of `list` can be drawn now, some of
-  // it perhaps still at a lower density.
-  bool prepare(const DrawList& list, const DrawList& hidden, PixelSize surface,
-               Clock::time_point deadline);
-  // The same, however long it takes.
+  // The first call of a frame that is shown in a window of `surface`'s size, before it is drawn.
+  // Uploads what `list` shows and has been decoded, and puts what it and `hidden`, which will be
+  // shown once it is uncovered, still need before all other decoding. True when all of `list` can
+  // be drawn now, some of it perhaps still at a lower density.
+  bool prepare(const DrawList& list, const DrawList& hidden, PixelSize surface);
+  // The second, once the frame has been drawn or held: uploads what `list` shows at a higher
+  // density than it has, then what `hidden` will show, and then the rest, until `deadline`.
+  void loadAhead(const DrawList& list, const DrawList& hidden, Clock::time_point deadline);
+  // All that `list` shows, in a window of `surface`'s size, however long it takes.
   void prepareWhole(const DrawList& list, PixelSize surface);
   // All that `list` shows, at the density of the frames so far, however long it takes. For
   // drawing into a target.
@@ -64,6 +67,8 @@ class PictureLoader {
   std::deque<std::weak_ptr<Decoding>> toDecode_;
   // Handed to the decoder, and not yet uploaded. They expire once they are.
   std::vector<std::weak_ptr<Decoding>> decodingAhead_;
+  // Those that the last frame was held for, which the budget does not hold back.
+  std::vector<std::weak_ptr<Decoding>> awaited_;
   std::optional<Workers> decoder_;  // Last, so that it stops before the rest goes.
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -171,61 +172,84 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
 
 SdlRenderer::Presented SdlRenderer::present(const DrawList& list, const DrawList& hidden) {
   const PixelSize size = outputSize();
+  const bool ready = pictures_.prepare(list, hidden, size);
+  growTargets(list);
+  Presented presented = Presented::kHeld;
+  if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
+    ++framesHeld_;
+  } else {
+    if (!ready) pictures_.prepareWhole(list, size);
+    presented = drawForShowing(list, size) ? Presented::kShown : Presented::kSame;
+  }
+  // What comes next is uploaded while the frame is drawn and waits to be shown, so that the share
+  // of the frame's time is taken from the wait rather than added to the drawing.
   const Clock::time_point now = Clock::now();
   const auto share = std::clamp<Clock::duration>((now - lastPresent_) / kUploadShareOfAFrame,
                                                  kUploadTimePerFrame, kMostUploadTimePerFrame);
   lastPresent_ = now;
-  // Before drawing, because showing the frame may wait for the display.
-  const bool ready = pictures_.prepare(list, hidden, size, now + share);
-  growTargets(list);
-  if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
-    ++framesHeld_;
-    return Presented::kHeld;
-  }
-  if (!ready) pictures_.prepareWhole(list, size);
-  return show(list, size) ? Presented::kShown : Presented::kSame;
+  pictures_.loadAhead(list, hidden, now + share);
+  return presented;
 }
 
 void SdlRenderer::presentWhole(const DrawList& list) {
   const PixelSize size = outputSize();
   pictures_.prepareWhole(list, size);
   growTargets(list);
-  show(list, size);
+  drawForShowing(list, size);
+  showDrawn();
 }
 
-bool SdlRenderer::show(const DrawList& list, PixelSize size) {
+bool SdlRenderer::drawForShowing(const DrawList& list, PixelSize size) {
   framesHeldInARow_ = 0;
   ShownFrame frame(list, size);
   if (frame == shown_) return false;
   SDL_Renderer* renderer = window_.renderer();
-  if (!partialPresent_) partialPresent_.emplace(renderer);
+  if (!partialPresent_) {
+    partialPresent_.emplace(renderer);
+    startRasterising_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   const std::vector<SDL_Rect> changed = shown_ && partialPresent_->drawsInSoftware()
                                             ? frame.changedSince(*shown_)
                                             : std::vector<SDL_Rect>();
+  partsToShow_.clear();
   if (partialPresent_->isAvailable() && !changed.empty()) {
     // Only a swap, which follows the window's size, leaves the back buffer without the frame.
     if (backBufferHoldsLast_) {
       drawParts(list, size, changed);
-      for (const SDL_Rect& part : changed) partialPresent_->show(part, size);
+      partsToShow_.assign(changed.begin(), changed.end());
     } else {
       drawFrame(list, size);
-      partialPresent_->show({0, 0, size.width, size.height}, size);
+      partsToShow_.push_back({0, 0, size.width, size.height});
     }
     backBufferHoldsLast_ = true;
   } else {
     backBufferHoldsLast_ = false;
-    swap(list, size, changed);
+    drawForSwap(list, size, changed);
   }
+  SDL_RenderFlush(renderer);
+  if (startRasterising_ != nullptr) startRasterising_();
+  drawnToShow_ = true;
+  drawnSize_ = size;
   ++framesShown_;
   shown_ = std::move(frame);
   return true;
+}
+
+void SdlRenderer::showDrawn() {
+  if (!std::exchange(drawnToShow_, false)) return;
+  if (partsToShow_.empty()) {
+    swapWindow();
+    return;
+  }
+  for (const SDL_Rect& part : partsToShow_) partialPresent_->show(part, drawnSize_);
 }
 
 void SdlRenderer::swapWindow() { SDL_RenderPresent(window_.renderer()); }
 
 // A frame drawn whole goes straight to the window, which saves the copy while a scene fades or
 // moves as a whole; the copy is only made once a frame changes in part.
-void SdlRenderer::swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
+void SdlRenderer::drawForSwap(const DrawList& list, PixelSize size,
+                              std::span<const SDL_Rect> changed) {
   SDL_Renderer* renderer = window_.renderer();
   if (changed.empty()) {
     kept_.reset();
@@ -237,7 +261,6 @@ void SdlRenderer::swap(const DrawList& list, PixelSize size, std::span<const SDL
   } else {
     drawFrame(list, size);
   }
-  swapWindow();
 }
 
 bool SdlRenderer::keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed) {
@@ -276,7 +299,7 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
 Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
 bool SdlRenderer::isSettled() const {
-  return shown_ && framesHeldInARow_ == 0 && pictures_.isIdle();
+  return shown_ && !drawnToShow_ && framesHeldInARow_ == 0 && pictures_.isIdle();
 }
 
 void SdlRenderer::finish() {

@@ -40,11 +40,15 @@ class SdlRenderer : public Renderer {
                                         const std::filesystem::path& path) override;
 
   enum class Presented { kShown, kSame, kHeld };
-  // Shows `list` in the window, unless that is what it shows already. If its pictures are not
-  // ready, the window goes on showing the frame before. The pictures of `hidden`, which is to be
-  // shown soon, are readied before others that wait.
+  // Draws `list` for the window, unless that is what it shows already, and `showDrawn` shows it.
+  // In between, OpenGL may go on drawing in threads of its own, as a software rasteriser does, and
+  // the game can wait for the moment that the frame is due. If its pictures are not ready, the
+  // window goes on showing the frame before. The pictures of `hidden`, which is to be shown soon,
+  // are readied before others that wait.
   Presented present(const DrawList& list, const DrawList& hidden);
-  // The same, waiting for every picture. For a window that has nothing to show yet.
+  void showDrawn();
+  // Draws and shows `list` at once, waiting for every picture. For a window that has nothing to
+  // show yet.
   void presentWhole(const DrawList& list);
   // True when the window shows the last list presented and no picture waits to be decoded or
   // uploaded, so that another frame of the same list would do nothing.
@@ -96,10 +100,11 @@ class SdlRenderer : public Renderer {
   };
 
   PixelSize outputSize() const;
-  // False if the window shows that frame already.
-  bool show(const DrawList& list, PixelSize size);
-  // Draws over a copy of the last frame, if any part is unchanged, and swaps the window's buffers.
-  void swap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
+  // Draws the frame for `showDrawn`. False if the window shows that frame already.
+  bool drawForShowing(const DrawList& list, PixelSize size);
+  // Draws over a copy of the last frame, if any part is unchanged, for the window's buffers to be
+  // swapped.
+  void drawForSwap(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
   // Draws into the kept copy of the window: only the parts that have changed, if the copy is of the
   // frame before. False if there is no room for a copy.
   bool keep(const DrawList& list, PixelSize size, std::span<const SDL_Rect> changed);
@@ -129,7 +134,13 @@ class SdlRenderer : public Renderer {
   // None while frames are drawn whole.
   std::optional<TargetTexture> kept_;
   std::optional<PartialPresent> partialPresent_;  // Once there is a window.
+  void (*startRasterising_)() = nullptr;          // glFlush, once there is a window.
   bool backBufferHoldsLast_ = false;
+  // A frame has been drawn and waits for `showDrawn`: by a swap if `partsToShow_` is empty, or else
+  // by copying those parts of the back buffer.
+  bool drawnToShow_ = false;
+  std::vector<SDL_Rect> partsToShow_;
+  PixelSize drawnSize_;
   std::size_t framesRedrawnInPart_ = 0;
   int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;

@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "engine/log.h"
 #include "engine/platform/png.h"
 #include "engine/platform/sdl_texture.h"
 #include "engine/render_target.h"
+#include "tests/support/process.h"
 #include "tests/support/stage_test.h"
+#include "tests/support/x11_window.h"
 
 namespace testing_support {
 namespace {
@@ -78,6 +82,8 @@ class RendererTest : public StageTest {
     launchStage(files_, std::move(options));
     return stage();
   }
+
+  void changeInParts(replay::Options options, const std::function<void(const char* change)>& check);
 
   replay::TemporaryFolder scratch_;
   std::vector<std::pair<std::string, std::string>> files_;
@@ -474,9 +480,11 @@ int pixelsApart(const SDL_Surface& one, const SDL_Surface& other) {
   return apart;
 }
 
-TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
+// Changes a scene in small parts, one frame for each, and checks each frame.
+void RendererTest::changeInParts(replay::Options options,
+                                 const std::function<void(const char* change)>& check) {
   paint("veil.png", {200, 100, 40, 128});
-  Layer& scene = open({.width = 512, .height = 256, .draw = true});
+  Layer& scene = open(std::move(options));
   // Part of the window is bare, where nothing covers what was there before.
   place(scene, "white.png", kDesignCentre, {0, 0, 200}).setScale(5);
   Sprite& veil = place(scene, "veil.png", {300, 300});
@@ -509,6 +517,10 @@ TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
          glow.setVisible(true);
          bare.setPosition(bare.position() + Point{0, 3});
        }},
+      {"moved far, out of what it covered",
+       [&] {
+         veil.setPosition({120, 600});
+       }},
   };
   platform::SdlRenderer& renderer = game().renderer();
   for (const auto& [change, make] : changes) {
@@ -516,11 +528,62 @@ TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
     make();
     game().frame();
     EXPECT_EQ(renderer.framesRedrawnInPart(), before + 1) << change;
+    check(change);
+  }
+}
+
+TEST_F(RendererTest, AFrameDrawnAgainInPartIsTheSameAsOneDrawnWhole) {
+  changeInParts({.width = 512, .height = 256, .draw = true}, [&](const char* change) {
+    platform::SdlRenderer& renderer = game().renderer();
     const platform::Surface shown = renderer.shownPixels();
     const platform::Surface whole = renderer.capture(game().drawList());
     ASSERT_TRUE(shown && whole);
     EXPECT_EQ(pixelsApart(*shown, *whole), 0) << change;
+  });
+}
+
+// For as long as it exists.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value.c_str(), 1);
   }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+  ~EnvironmentSetting() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// Under X11, with OpenGL in software, only the parts that change are copied to the screen, from a
+// back buffer that keeps the rest: what the server shows after each is what a whole frame shows.
+TEST_F(RendererTest, PartsCopiedToAnX11WindowLeaveNothingThereStale) {
+  // It outlasts the game, which the fixture ends after the test.
+  static Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
+  ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }));
+  ASSERT_FALSE(server.hasEnded()) << server.errors();
+  const EnvironmentSetting display("DISPLAY", ":" + linesOf(server.output()).front());
+  const EnvironmentSetting driver("SDL_VIDEODRIVER", "x11");
+
+  changeInParts({.width = 512, .height = 256, .draw = true, .onTheDisplay = true},
+                [&](const char* change) {
+                  platform::SdlRenderer& renderer = game().renderer();
+                  // None is kept beside the window's own back buffer.
+                  EXPECT_EQ(renderer.shownPixels(), nullptr) << change;
+                  const platform::Surface shown = pixelsOnTheServer(SDL_GL_GetCurrentWindow());
+                  const platform::Surface whole = renderer.capture(game().drawList());
+                  ASSERT_TRUE(shown && whole);
+                  EXPECT_EQ(pixelsApart(*shown, *whole), 0) << change;
+                });
 }
 
 TEST_F(RendererTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {

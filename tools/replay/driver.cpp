@@ -104,6 +104,7 @@ struct Driver::State {
       if (redrawingStillFrames) renderer.forgetShownFrame();
       engine.drawHidden(hiddenList);
       renderer.present(drawList, hiddenList);
+      renderer.showDrawn();
       renderer.finish();
     }
     stats.frames.add(stopwatch.milliseconds());
@@ -126,9 +127,10 @@ struct Driver::State {
   engine::Application& application = options.application != nullptr ? *options.application : game;
 
   engine::platform::AssetFolder assets{options.assets};
-  engine::platform::Window window{
-      {.title = "Replay", .size = {options.width, options.height}, .offscreen = true},
-      application.surfaceAttributes()};
+  engine::platform::Window window{{.title = "Replay",
+                                   .size = {options.width, options.height},
+                                   .offscreen = !options.draw || !options.onTheDisplay},
+                                  application.surfaceAttributes()};
   DeviceRecorder device{assets, makeDataFolder(), options.language, trace};
   WatchedRenderer renderer{window, assets, options};
   AudioRecorder audio{assets, trace};

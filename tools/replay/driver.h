@@ -44,6 +44,8 @@ struct Options {
   int drawEvery = 1;                  // With `draw`, render only one frame in so many.
   // With `draw`, showing a frame waits for the next sixtieth of a second, as a display does.
   bool waitForTheDisplay = false;
+  // With `draw`, the window is opened on the display that the environment names, and shown there.
+  bool onTheDisplay = false;
   std::string language = "en";
   std::function<void(const Event&)> onEvent = nullptr;
   // Sees whatever is drawn into a render target.
