@@ -12,6 +12,14 @@ constexpr unsigned kDecoderThreads = 1;
 // Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
 // any more would only pile up in memory while a scene loads beside the one that it replaces.
 constexpr std::size_t kBackdropsDecodedAhead = 1;
+// A picture that no frame has wanted for this long, about four seconds of frames as they come
+// while something moves, gives back its pixels: such as a tool that lies unused, or the
+// thumbnails of a page that is not shown. A still screen is not drawn, and keeps what it has.
+constexpr std::uint64_t kFramesUnwanted = 240;
+constexpr std::uint64_t kFramesBetweenLettingGo = 30;
+// No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
+// that frame a few milliseconds, and never holds it.
+constexpr std::size_t kBackdropShareLetGo = 5;
 
 template <typename Each>
 void forEachPicture(const DrawList& list, const Each& each) {
@@ -35,6 +43,8 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
   // pictures it shows first. Before the first frame there is nothing to wait for, and the decoder
   // works beside the rest of the launch.
   if (decoder_) {
+    picture->markWanted(frame_);
+    loaded_.push_back(picture);
     awaitingUpload_.push_back(picture);
     toDecode_.push_back(picture->decoding());
     if (!hasPrepared_) startDecoding();
@@ -50,10 +60,13 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     readyWhole(list);
     return true;
   }
+  ++frame_;
   bool ready = true;
   // In the order that they are drawn, which puts a backdrop first.
   std::vector<std::shared_ptr<Decoding>> urgent;
   forEachPicture(list, [&](PictureTexture& picture) {
+    picture.markWanted(frame_);
+    if (picture.isLetGo()) picture.uploadNow(window_.renderer());
     // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
     // drawn again, so they are uploaded ahead like the rest.
     if (const auto decoding = picture.raiseDensity(density_)) {
@@ -75,6 +88,7 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
   // uncovered goes before the rest, so that a transition need not wait for it.
   forEachPicture(hidden, [&](PictureTexture& picture) {
+    picture.markWanted(frame_);
     if (picture.isUploaded()) return;
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
@@ -84,7 +98,23 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   hurry(urgent);
   uploadAhead(deadline);
   startDecoding();
+  if (frame_ % kFramesBetweenLettingGo == 0) letGoUnwanted();
   return ready;
+}
+
+void PictureLoader::letGoUnwanted() {
+  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
+  const std::size_t most = static_cast<std::size_t>(backdrop.width) * backdrop.height *
+                           sizeof(Uint32) / kBackdropShareLetGo;
+  std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
+    const auto picture = loaded.lock();
+    if (!picture) return true;
+    if (picture->isUploaded() && !picture->isKeptReady() && picture->byteCount() <= most &&
+        frame_ - picture->lastWanted() > kFramesUnwanted) {
+      picture->letGo();
+    }
+    return false;
+  });
 }
 
 bool PictureLoader::isIdle() const {

@@ -1,7 +1,9 @@
 // Readies pictures for the frames that show them. Files are decoded ahead on a worker thread, as
 // far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
 // ready by the time a transition uncovers it. A frame asks once, before it is drawn: what it
-// shows comes first, and what waits for later has the rest of the frame's time.
+// shows comes first, and what waits for later has the rest of the frame's time. A small picture
+// that no frame has wanted for a while gives back its pixels, and is decoded again on the spot
+// when a frame wants it.
 #pragma once
 
 #include <deque>
@@ -55,10 +57,13 @@ class PictureLoader {
   // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
   void startDecoding();
   void uploadAhead(Clock::time_point deadline);
+  void letGoUnwanted();
 
   Window& window_;
   float density_;
   bool hasPrepared_ = false;  // A frame that is shown.
+  std::uint64_t frame_ = 0;   // Frames prepared so far.
+  std::vector<std::weak_ptr<PictureTexture>> loaded_;
   SpareBackdrop spareBackdrop_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
   std::deque<std::weak_ptr<Decoding>> toDecode_;
