@@ -1,5 +1,9 @@
 #include "engine/platform/picture_loader.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <functional>
 
@@ -60,6 +64,11 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     readyWhole(list);
     return true;
   }
+  // A scene that a transition leaves will not show again what its last frame did not. The scene that
+  // comes in was loaded after that frame, and what it shows is wanted by this one.
+  const bool leaving = !hides_ && !hidden.batches().empty();
+  hides_ = !hidden.batches().empty();
+  const std::uint64_t lastBefore = frame_;
   ++frame_;
   bool ready = true;
   // In the order that they are drawn, which puts a backdrop first.
@@ -98,23 +107,34 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   hurry(urgent);
   uploadAhead(deadline);
   startDecoding();
-  if (frame_ % kFramesBetweenLettingGo == 0) letGoUnwanted();
+  if (leaving) {
+    letGoUnwanted(lastBefore);
+  } else if (frame_ % kFramesBetweenLettingGo == 0) {
+    letGoUnwanted();
+  }
   return ready;
 }
 
-void PictureLoader::letGoUnwanted() {
+void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
+  const std::uint64_t wantedSince = since ? *since : frame_ - std::min(frame_, kFramesUnwanted);
   const PixelSize backdrop = pixelsFor(kDesignSize, density_);
   const std::size_t most = static_cast<std::size_t>(backdrop.width) * backdrop.height *
                            sizeof(Uint32) / kBackdropShareLetGo;
+  bool letGo = false;
   std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
     const auto picture = loaded.lock();
     if (!picture) return true;
     if (picture->isUploaded() && !picture->isKeptReady() && picture->byteCount() <= most &&
-        frame_ - picture->lastWanted() > kFramesUnwanted) {
+        picture->lastWanted() < wantedSince) {
       picture->letGo();
+      letGo = true;
     }
     return false;
   });
+#ifdef __GLIBC__
+  // Pixels this small lie among the rest of the heap, which glibc gives back only from its top.
+  if (letGo) malloc_trim(0);
+#endif
 }
 
 bool PictureLoader::isIdle() const {

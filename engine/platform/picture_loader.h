@@ -57,12 +57,14 @@ class PictureLoader {
   // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
   void startDecoding();
   void uploadAhead(Clock::time_point deadline);
-  void letGoUnwanted();
+  // Lets go the small pictures that no frame has wanted since the frame `since`, or for a while.
+  void letGoUnwanted(std::optional<std::uint64_t> since = std::nullopt);
 
   Window& window_;
   float density_;
   bool hasPrepared_ = false;  // A frame that is shown.
   std::uint64_t frame_ = 0;   // Frames prepared so far.
+  bool hides_ = false;        // The last frame had a scene behind a transition.
   std::vector<std::weak_ptr<PictureTexture>> loaded_;
   SpareBackdrop spareBackdrop_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;

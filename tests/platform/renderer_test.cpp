@@ -390,6 +390,35 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   EXPECT_DOUBLE_EQ(game().stats().textureMb, whole);
 }
 
+// Once a transition begins, what the scene that it leaves did not show is of no more use, while what
+// the scene that it brings in shows is, however long ago that was loaded.
+TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
+  for (const char* file : {"tool.png", "shown.png", "next.png"}) paint(file, {200, 100, 40, 255});
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  place(scene, "shown.png", {200, 600});
+  place(scene, "tool.png", {600, 600}).setVisible(false);
+  auto next = std::make_unique<Scene>();
+  place(*next, "next.png", {200, 200});
+  const auto picture = [&](const char* file) -> const platform::PictureTexture& {
+    return dynamic_cast<const platform::PictureTexture&>(*textures().get(file));
+  };
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const std::vector files{"tool.png", "shown.png", "next.png"};
+  while (!std::ranges::all_of(files, [&](const char* file) { return picture(file).isUploaded(); }) &&
+         std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  ASSERT_FALSE(picture("tool.png").isLetGo());
+
+  scenes().replace(std::make_unique<Curtain>(std::move(next)));
+  game().frame();
+  EXPECT_TRUE(picture("tool.png").isLetGo());
+  EXPECT_FALSE(picture("shown.png").isLetGo());
+  EXPECT_FALSE(picture("next.png").isLetGo());
+}
+
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
   paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
   constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.
