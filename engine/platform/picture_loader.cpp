@@ -64,8 +64,8 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     readyWhole(list);
     return true;
   }
-  // A scene that a transition leaves will not show again what its last frame did not. The scene that
-  // comes in was loaded after that frame, and what it shows is wanted by this one.
+  // A scene that a transition leaves will not show again what its last frame did not. The scene
+  // that comes in was loaded after that frame, and what it shows is wanted by this one.
   const bool leaving = !hides_ && !hidden.batches().empty();
   hides_ = !hidden.batches().empty();
   const std::uint64_t lastBefore = frame_;
@@ -108,6 +108,7 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   uploadAhead(deadline);
   startDecoding();
   if (leaving) {
+    lastLeft_ = frame_;
     letGoUnwanted(lastBefore);
   } else if (frame_ % kFramesBetweenLettingGo == 0) {
     letGoUnwanted();
@@ -121,6 +122,12 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
   const std::size_t most = static_cast<std::size_t>(backdrop.width) * backdrop.height *
                            sizeof(Uint32) / kBackdropShareLetGo;
   bool letGo = false;
+  // The next scene's backdrop is made in a frame of its own without it, as if the spare were not
+  // there: that is worth saving while the switches follow one another, not once a scene stays up.
+  if (!since && spareBackdrop_.texture && frame_ - lastLeft_ > kFramesUnwanted) {
+    spareBackdrop_ = {};
+    letGo = true;
+  }
   std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
     const auto picture = loaded.lock();
     if (!picture) return true;
@@ -135,6 +142,11 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
   // Pixels this small lie among the rest of the heap, which glibc gives back only from its top.
   if (letGo) malloc_trim(0);
 #endif
+}
+
+std::size_t PictureLoader::spareBytes() const {
+  const auto [width, height] = spareBackdrop_.size;
+  return spareBackdrop_.texture ? static_cast<std::size_t>(width) * height * sizeof(Uint32) : 0;
 }
 
 bool PictureLoader::isIdle() const {

@@ -34,6 +34,8 @@ class PictureLoader {
   float density() const { return density_; }
   // No picture waits to be decoded or uploaded.
   bool isIdle() const;
+  // What the texture that is kept for the next backdrop takes.
+  std::size_t spareBytes() const;
 
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
@@ -62,9 +64,10 @@ class PictureLoader {
 
   Window& window_;
   float density_;
-  bool hasPrepared_ = false;  // A frame that is shown.
-  std::uint64_t frame_ = 0;   // Frames prepared so far.
-  bool hides_ = false;        // The last frame had a scene behind a transition.
+  bool hasPrepared_ = false;    // A frame that is shown.
+  std::uint64_t frame_ = 0;     // Frames prepared so far.
+  bool hides_ = false;          // The last frame had a scene behind a transition.
+  std::uint64_t lastLeft_ = 0;  // The frame that the last transition began in.
   std::vector<std::weak_ptr<PictureTexture>> loaded_;
   SpareBackdrop spareBackdrop_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;

@@ -301,7 +301,7 @@ std::size_t SdlRenderer::textureBytes() const {
   for (const auto& tracked : textures_) {
     if (const auto texture = tracked.lock()) bytes += texture->byteCount();
   }
-  return bytes;
+  return bytes + pictures_.spareBytes();
 }
 
 void SdlRenderer::track(const std::shared_ptr<SdlTexture>& texture) {

@@ -57,7 +57,7 @@ class SdlRenderer : public Renderer {
   Surface capture(const DrawList& list);
 
   // What the pictures take, whether or not they have been given their pixels yet, except those that
-  // have given them back; and the targets that hold pixels.
+  // have given them back; the targets that hold pixels; and the spare for the next backdrop.
   std::size_t textureBytes() const;
   // Pixels per design unit of the pictures that are loaded from now on.
   float density() const { return pictures_.density(); }

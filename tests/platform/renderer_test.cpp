@@ -390,8 +390,8 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   EXPECT_DOUBLE_EQ(game().stats().textureMb, whole);
 }
 
-// Once a transition begins, what the scene that it leaves did not show is of no more use, while what
-// the scene that it brings in shows is, however long ago that was loaded.
+// Once a transition begins, what the scene that it leaves did not show is of no more use, while
+// what the scene that it brings in shows is, however long ago that was loaded.
 TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
   for (const char* file : {"tool.png", "shown.png", "next.png"}) paint(file, {200, 100, 40, 255});
   Layer& scene = open({.width = 1280, .height = 800, .draw = true});
@@ -405,8 +405,9 @@ TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
   // In real time, because decoding goes on beside the frames.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   const std::vector files{"tool.png", "shown.png", "next.png"};
-  while (!std::ranges::all_of(files, [&](const char* file) { return picture(file).isUploaded(); }) &&
-         std::chrono::steady_clock::now() < deadline) {
+  while (!std::ranges::all_of(files, [&](const char* file) {
+    return picture(file).isUploaded();
+  }) && std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
@@ -417,6 +418,30 @@ TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
   EXPECT_TRUE(picture("tool.png").isLetGo());
   EXPECT_FALSE(picture("shown.png").isLetGo());
   EXPECT_FALSE(picture("next.png").isLetGo());
+}
+
+// A backdrop that goes leaves its texture for the next, which saves making one in the middle of a
+// switch, but only while switches follow one another.
+TEST_F(RendererTest, TheTextureLeftForTheNextBackdropGoesOnceAScreenStaysUp) {
+  paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  Sprite& backdrop = place(scene, "backdrop.png", kDesignCentre);
+  const auto& picture = dynamic_cast<const platform::PictureTexture&>(*backdrop.texture());
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!picture.isUploaded() && std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  const double backdropMb = 12 * 1.25 * 1.25 / 4;
+  ASSERT_DOUBLE_EQ(game().stats().textureMb, backdropMb);
+
+  backdrop.removeFromParent();
+  game().frame();
+  textures().dropUnused();
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, backdropMb) << "the spare";
+  frames(300);
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, 0);
 }
 
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
@@ -441,8 +466,7 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
         << width << ", with nothing drawn into the target yet";
     Node props;
     paintInto(canvas, place(props, "white.png", {200, 600}, kRed));
-    EXPECT_DOUBLE_EQ(game().stats().textureMb,
-                     (2 * kBackdropAtFullDensity + stampMb) * share)
+    EXPECT_DOUBLE_EQ(game().stats().textureMb, (2 * kBackdropAtFullDensity + stampMb) * share)
         << width;
     canvas.clear();
     EXPECT_DOUBLE_EQ(game().stats().textureMb, (kBackdropAtFullDensity + stampMb) * share)
