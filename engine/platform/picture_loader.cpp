@@ -149,6 +149,10 @@ std::size_t PictureLoader::spareBytes() const {
   return spareBackdrop_.texture ? static_cast<std::size_t>(width) * height * sizeof(Uint32) : 0;
 }
 
+bool PictureLoader::keepsSpareForNow() const {
+  return spareBackdrop_.texture && decoder_.has_value();
+}
+
 bool PictureLoader::isIdle() const {
   const auto loading = [](const auto& weak) { return !weak.expired(); };
   return std::ranges::none_of(awaitingUpload_, loading) &&

@@ -36,6 +36,8 @@ class PictureLoader {
   bool isIdle() const;
   // What the texture that is kept for the next backdrop takes.
   std::size_t spareBytes() const;
+  // Frames are still wanted, though nothing moves, to give back the spare once its time is up.
+  bool keepsSpareForNow() const;
 
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);

@@ -276,7 +276,7 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
 Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
 bool SdlRenderer::isSettled() const {
-  return shown_ && framesHeldInARow_ == 0 && pictures_.isIdle();
+  return shown_ && framesHeldInARow_ == 0 && pictures_.isIdle() && !pictures_.keepsSpareForNow();
 }
 
 void SdlRenderer::finish() {
