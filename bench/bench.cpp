@@ -271,6 +271,8 @@ class DesktopPlayer {
   }
 
   pid_t id() const { return game_->id(); }
+  // Such as "DISPLAY=:3", for another program to open its window beside the game's.
+  const std::string& display() const { return display_; }
   // One line for each pass of the game's loop that had a frame to show.
   std::string frameLog() const { return readFile(game_->folder() / "frames"); }
   // As a window manager does, for there is none on the virtual display.
@@ -394,6 +396,73 @@ BENCHMARK_CAPTURE(desktopChain, 1280x800, kWindow)->Iterations(3)->Unit(benchmar
 BENCHMARK_CAPTURE(desktopChain, 2560x1600, engine::platform::PixelSize{2560, 1600})
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
+
+// --- Each scene in the desktop host, beside the floor in a window of the same display
+
+// The game and the floor each in a real window, as users see them: the game with its sound, the
+// floor drawing the frame that the replay tool draws at the same steps, at the same density. The
+// screens are the analytics names that tell when each tap has opened its scene.
+void desktopSceneMemory(benchmark::State& state, const SceneVisit& visit,
+                        const std::vector<const char*>& screens,
+                        engine::platform::PixelSize window) {
+  constexpr double kSettle = 6;
+  std::vector<engine::DrawList> painted;
+  Player player;
+  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }},
+              window);
+  for (const auto& [tap, seconds] : visit.steps) {
+    player.tap(tap);
+    player.wait(seconds);
+  }
+  Recording frame(window);
+  frame.add(player.game().drawList(), painted);
+
+  Timings ours;
+  Timings floor;
+  for ([[maybe_unused]] auto run : state) {
+    DesktopPlayer desktop(window);
+    for (std::size_t i = 0; i < visit.steps.size(); ++i) {
+      desktop.clickUntil(visit.steps[i].tap, screens.at(i));
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+    ours.add(statusMebibytes(desktop.id(), "VmRSS"));
+    std::vector<std::string> command = frame.floorCommand();
+    command.front() = desktop.display();
+    Process drawn(command);
+    if (drawn.exitStatus() != 0) throw std::runtime_error(drawn.errors());
+    floor.add(floorFigure(drawn.output(), "resident"));
+  }
+  report(state, {{"resident_mib", ours.median()},
+                 {"floor_mib", floor.median()},
+                 {"resident/floor", ours.median() / floor.median(), 1.1}});
+}
+
+// desktopSceneMemory/menu and the rest at 1280x800, desktopSceneMemory/menu2560 and the rest at
+// 2560x1600.
+const bool kDesktopSceneMemoryRegistered = [] {
+  static const std::map<std::string, std::vector<const char*>> screens{
+      {"menu", {"Main Screen"}},
+      {"chooser", {"Main Screen", "Level Screen"}},
+      {"salon", {"Main Screen", "Level Screen", "HairSalon"}},
+      {"spa", {"Main Screen", "Level Screen", "Spa View"}},
+      {"makeup", {"Main Screen", "Level Screen", "MakeUp"}},
+      {"dressup", {"Main Screen", "Level Screen", "DressUp"}},
+  };
+  for (const SceneVisit& visit : kScenes) {
+    for (const auto& size : {std::pair{kWindow, ""}, std::pair{kLargeWindow, "2560"}}) {
+      const engine::platform::PixelSize window = size.first;
+      const std::vector<const char*>& names = screens.at(visit.name);
+      benchmark::RegisterBenchmark(
+          engine::format("desktopSceneMemory/%s%s", visit.name, size.second).c_str(),
+          [&visit, &names, window](benchmark::State& state) {
+            desktopSceneMemory(state, visit, names, window);
+          })
+          ->Iterations(3)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  return true;
+}();
 
 // How often the threads of a process have gone to sleep, and the seconds of a core that it has
 // used, so far.

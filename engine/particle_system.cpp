@@ -37,8 +37,12 @@ std::uint8_t toByte(float channel) {
   return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 : 0);
 }
 
+// A burst comes without warning, and its first particles are drawn at once.
 std::shared_ptr<Texture> pictureIn(const PropertyList& list) {
-  return list["texture"].exists() ? textures().get(list["texture"].text()) : nullptr;
+  if (!list["texture"].exists()) return nullptr;
+  std::shared_ptr<Texture> picture = textures().get(list["texture"].text());
+  if (picture) picture->keepReady();
+  return picture;
 }
 
 }  // namespace

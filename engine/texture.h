@@ -24,9 +24,15 @@ class Texture {
   const std::string& name() const { return name_; }
   Size size() const { return size_; }  // In design units.
 
+  // For a picture that may be wanted at any moment, and by then must be ready at once: the renderer
+  // then keeps its pixels even while nothing draws it.
+  void keepReady() { keptReady_ = true; }
+  bool isKeptReady() const { return keptReady_; }
+
  private:
   std::string name_;
   Size size_;
+  bool keptReady_ = false;
 };
 
 class TextureCache {

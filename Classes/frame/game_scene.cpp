@@ -11,12 +11,14 @@ void fadeToScene(SceneFactory factory, float seconds) {
   // Asked for before the incoming scene's pictures, so that it is decoded first if the scene that
   // leaves does not hold it already: the transition shows it at once.
   const auto wipe = textures().get(TransitionRoundFade::kPicture);
+  if (wipe) wipe->keepReady();
   scenes().replace(std::make_unique<TransitionRoundFade>(seconds, factory()));
 }
 
 void GameScene::onEnter() {
   if (leaving_ == Leaving::kThroughTheFade) {
     fadePicture_ = textures().get(TransitionRoundFade::kPicture);
+    if (fadePicture_) fadePicture_->keepReady();
   }
 }
 

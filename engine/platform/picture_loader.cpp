@@ -1,6 +1,9 @@
 #include "engine/platform/picture_loader.h"
 
 #include <sched.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -12,6 +15,14 @@ namespace {
 // any more would only pile up in memory while a scene loads beside the one that it replaces. What
 // a frame waits for is decoded whatever the budget, since it is uploaded as soon as it is.
 constexpr std::size_t kBackdropsDecodedAhead = 1;
+// A picture that no frame has wanted for this long, about four seconds of frames as they come
+// while something moves, gives back its pixels: such as a tool that lies unused, or the
+// thumbnails of a page that is not shown. A still screen is not drawn, and keeps what it has.
+constexpr std::uint64_t kFramesUnwanted = 240;
+constexpr std::uint64_t kFramesBetweenLettingGo = 30;
+// No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
+// that frame a few milliseconds, and never holds it.
+constexpr std::size_t kBackdropShareLetGo = 5;
 
 // Half the cores that the game may run on, the rest being for drawing, and up to three: what a
 // frame waits for, such as the first pictures of a scene that is cut to, is rarely more. Beneath
@@ -48,6 +59,8 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
   // pictures it shows first. Before the first frame there is nothing to wait for, and the decoder
   // works beside the rest of the launch.
   if (decoder_) {
+    picture->markWanted(frame_);
+    loaded_.push_back(picture);
     awaitingUpload_.push_back(picture);
     toDecode_.push_back(picture->decoding());
     if (!hasPrepared_) startDecoding();
@@ -62,11 +75,19 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
     readyWhole(list);
     return true;
   }
+  // A scene that a transition leaves will not show again what its last frame did not. The scene
+  // that comes in was loaded after that frame, and what it shows is wanted by this one.
+  const bool leaving = !hides_ && !hidden.batches().empty();
+  hides_ = !hidden.batches().empty();
+  const std::uint64_t lastBefore = frame_;
+  ++frame_;
   bool ready = true;
   awaited_.clear();
   // In the order that they are drawn, which puts a backdrop first.
   std::vector<std::shared_ptr<Decoding>> urgent;
   forEachPicture(list, [&](PictureTexture& picture) {
+    picture.markWanted(frame_);
+    if (picture.isLetGo()) picture.uploadNow(window_.renderer());
     // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
     // drawn again, so they are uploaded ahead like the rest.
     if (const auto decoding = picture.raiseDensity(density_)) {
@@ -88,6 +109,7 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
   // uncovered goes before the rest, so that a transition need not wait for it.
   forEachPicture(hidden, [&](PictureTexture& picture) {
+    picture.markWanted(frame_);
     if (picture.isUploaded()) return;
     if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
       urgent.push_back(decoding);
@@ -95,6 +117,12 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   });
   hurry(urgent);
   startDecoding();
+  if (leaving) {
+    lastLeft_ = frame_;
+    letGoUnwanted(lastBefore);
+  } else if (frame_ % kFramesBetweenLettingGo == 0) {
+    letGoUnwanted();
+  }
   return ready;
 }
 
@@ -108,6 +136,43 @@ void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden,
   forEachPicture(hidden, upload);
   uploadAhead(deadline);
   startDecoding();
+}
+
+void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
+  const std::uint64_t wantedSince = since ? *since : frame_ - std::min(frame_, kFramesUnwanted);
+  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
+  const std::size_t most = static_cast<std::size_t>(backdrop.width) * backdrop.height *
+                           sizeof(Uint32) / kBackdropShareLetGo;
+  bool letGo = false;
+  // The next scene's backdrop is made in a frame of its own without it, as if the spare were not
+  // there: that is worth saving while the switches follow one another, not once a scene stays up.
+  if (!since && spareBackdrop_.texture && frame_ - lastLeft_ > kFramesUnwanted) {
+    spareBackdrop_ = {};
+    letGo = true;
+  }
+  std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
+    const auto picture = loaded.lock();
+    if (!picture) return true;
+    if (picture->isUploaded() && !picture->isKeptReady() && picture->byteCount() <= most &&
+        picture->lastWanted() < wantedSince) {
+      picture->letGo();
+      letGo = true;
+    }
+    return false;
+  });
+#ifdef __GLIBC__
+  // Pixels this small lie among the rest of the heap, which glibc gives back only from its top.
+  if (letGo) malloc_trim(0);
+#endif
+}
+
+std::size_t PictureLoader::spareBytes() const {
+  const auto [width, height] = spareBackdrop_.size;
+  return spareBackdrop_.texture ? static_cast<std::size_t>(width) * height * sizeof(Uint32) : 0;
+}
+
+bool PictureLoader::keepsSpareForNow() const {
+  return spareBackdrop_.texture && decoder_.has_value();
 }
 
 bool PictureLoader::isIdle() const {

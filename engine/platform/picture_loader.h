@@ -2,7 +2,8 @@
 // far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
 // ready by the time a transition uncovers it. A frame asks twice: before it is drawn for what it
 // shows, and once it is drawn for what waits for later, which then has the rest of the frame's
-// time while the frame is drawn and waits to be shown.
+// time while the frame is drawn and waits to be shown. A small picture that no frame has wanted
+// for a while gives back its pixels, and is decoded again on the spot when a frame wants it.
 #pragma once
 
 #include <deque>
@@ -33,6 +34,10 @@ class PictureLoader {
   float density() const { return density_; }
   // No picture waits to be decoded or uploaded.
   bool isIdle() const;
+  // What the texture that is kept for the next backdrop takes.
+  std::size_t spareBytes() const;
+  // Frames are still wanted, though nothing moves, to give back the spare once its time is up.
+  bool keepsSpareForNow() const;
 
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
@@ -58,10 +63,16 @@ class PictureLoader {
   // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
   void startDecoding();
   void uploadAhead(Clock::time_point deadline);
+  // Lets go the small pictures that no frame has wanted since the frame `since`, or for a while.
+  void letGoUnwanted(std::optional<std::uint64_t> since = std::nullopt);
 
   Window& window_;
   float density_;
-  bool hasPrepared_ = false;  // A frame that is shown.
+  bool hasPrepared_ = false;    // A frame that is shown.
+  std::uint64_t frame_ = 0;     // Frames prepared so far.
+  bool hides_ = false;          // The last frame had a scene behind a transition.
+  std::uint64_t lastLeft_ = 0;  // The frame that the last transition began in.
+  std::vector<std::weak_ptr<PictureTexture>> loaded_;
   SpareBackdrop spareBackdrop_;
   std::vector<std::weak_ptr<PictureTexture>> awaitingUpload_;
   std::deque<std::weak_ptr<Decoding>> toDecode_;

@@ -299,7 +299,8 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
 Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
 bool SdlRenderer::isSettled() const {
-  return shown_ && !drawnToShow_ && framesHeldInARow_ == 0 && pictures_.isIdle();
+  return shown_ && !drawnToShow_ && framesHeldInARow_ == 0 && pictures_.isIdle() &&
+         !pictures_.keepsSpareForNow();
 }
 
 void SdlRenderer::finish() {
@@ -324,7 +325,7 @@ std::size_t SdlRenderer::textureBytes() const {
   for (const auto& tracked : textures_) {
     if (const auto texture = tracked.lock()) bytes += texture->byteCount();
   }
-  return bytes;
+  return bytes + pictures_.spareBytes();
 }
 
 void SdlRenderer::track(const std::shared_ptr<SdlTexture>& texture) {

@@ -60,7 +60,8 @@ class SdlRenderer : public Renderer {
   // What `present` would show, as 24-bit RGB. Throws `std::runtime_error` if it cannot be drawn.
   Surface capture(const DrawList& list);
 
-  // The size of all textures that exist, whether or not they have been given their pixels yet.
+  // What the pictures take, whether or not they have been given their pixels yet, except those that
+  // have given them back; the targets that hold pixels; and the spare for the next backdrop.
   std::size_t textureBytes() const;
   // Pixels per design unit of the pictures that are loaded from now on.
   float density() const { return pictures_.density(); }

@@ -93,6 +93,14 @@ void PictureTexture::uploadAhead(SDL_Renderer* renderer, Clock::time_point deadl
   }
 }
 
+void PictureTexture::letGo() {
+  if (!isUploaded() || !texture_) return;
+  texture_.reset();
+  rowsUploaded_ = 0;
+  letGo_ = true;
+  startDecoding();
+}
+
 bool PictureTexture::isBackdrop() const { return pixelSize() == pixelsFor(kDesignSize, density_); }
 
 void PictureTexture::startDecoding() {
@@ -125,6 +133,7 @@ void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) 
   texture_ = std::move(incoming_);
   renewStamp();
   decoding_.reset();
+  letGo_ = false;
 }
 
 void TargetTexture::raiseDensity(SDL_Renderer* renderer, float density) {
@@ -181,6 +190,7 @@ std::optional<std::vector<TargetTexture::Painting>> TargetTexture::takePaintings
 }
 
 void TargetTexture::clear() {
+  texture_.reset();  // Made again when it is drawn into.
   blank_ = true;
   paintings_.clear();
   verticesKept_ = 0;

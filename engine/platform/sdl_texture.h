@@ -41,7 +41,8 @@ class SdlTexture : public Texture, public std::enable_shared_from_this<SdlTextur
   virtual bool isOpaque() const { return false; }
 
   PixelSize pixelSize() const { return pixelSize_; }
-  std::size_t byteCount() const { return bytesPerRow() * pixelSize_.height; }
+  // What its pixels take, or will once they are in.
+  virtual std::size_t byteCount() const { return bytesPerRow() * pixelSize_.height; }
   // Changes whenever the pixels do, and is never the same for two textures, even two that come to
   // lie at the same address. A frame that shows the same stamps shows the same pixels.
   std::uint64_t stamp() const { return stamp_; }
@@ -113,6 +114,7 @@ class PictureTexture : public SdlTexture {
   // Which after `raiseDensity` may be the pixels of the lower density, until the new ones are in.
   SDL_Texture* pixelsToDraw() override;
   bool isOpaque() const override { return opaque_; }
+  std::size_t byteCount() const override { return letGo_ ? 0 : SdlTexture::byteCount(); }
 
   // Something can be drawn without waiting: all of the picture, or all of it at a lower density.
   bool isReady() const { return isUploaded() || texture_; }
@@ -129,6 +131,14 @@ class PictureTexture : public SdlTexture {
   void uploadNow(SDL_Renderer* renderer) { upload(renderer, Clock::time_point::max()); }
   bool isUploaded() const { return !decoding_; }
 
+  // Gives back the pixels of a picture that is in, to be decoded again when it is next wanted.
+  void letGo();
+  // Since it was let go, and until it is in again.
+  bool isLetGo() const { return letGo_; }
+  // The last frame, as the loader counts them, that showed it or was about to.
+  std::uint64_t lastWanted() const { return lastWanted_; }
+  void markWanted(std::uint64_t frame) { lastWanted_ = frame; }
+
  private:
   bool isBackdrop() const;
   void startDecoding();
@@ -142,6 +152,8 @@ class PictureTexture : public SdlTexture {
   TextureHandle incoming_;  // Being uploaded, to replace `texture_` once it is whole.
   int rowsUploaded_ = 0;
   bool opaque_ = false;
+  bool letGo_ = false;
+  std::uint64_t lastWanted_ = 0;
 };
 
 class TargetTexture : public SdlTexture {
@@ -171,7 +183,10 @@ class TargetTexture : public SdlTexture {
   std::optional<std::vector<Painting>> takePaintings();
 
   SDL_Texture* pixelsToDraw() override { return blank_ ? nullptr : texture_.get(); }
+  // A target takes memory only once something is drawn into it, and not after it is cleared.
+  std::size_t byteCount() const override { return texture_ ? SdlTexture::byteCount() : 0; }
 
+  // Gives back its pixels, if it has any.
   void clear();
   // Sends the renderer's drawing here. False if there is no room for the pixels.
   bool bind(SDL_Renderer* renderer);

@@ -355,6 +355,101 @@ TEST_F(RendererTest, WhatAHiddenSceneShowsFirstIsLoadedBeforeTheRestOfIt) {
   EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{10 * kPicturesForLater, 0, 255}));
 }
 
+// A small picture that no frame has wanted for a while gives back its pixels, unless it is kept for
+// a moment that comes without warning. A frame that wants it again neither waits for it nor shows
+// it any differently.
+TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
+  paint("tool.png", {200, 100, 40, 255});
+  paint("burst.png", {40, 100, 200, 255});
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  Sprite& tool = place(scene, "tool.png", {200, 600});
+  Sprite& burst = place(scene, "burst.png", {600, 600});
+  burst.texture()->keepReady();
+  const auto picture = [](const Sprite& sprite) -> const platform::PictureTexture& {
+    return dynamic_cast<const platform::PictureTexture&>(*sprite.texture());
+  };
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!(picture(tool).isUploaded() && picture(burst).isUploaded()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  const double whole = game().stats().textureMb;
+  const double toolMb = 125.0 * 125 * 4 / (1 << 20);  // 100 units at 1.25 pixels to the unit.
+
+  tool.setVisible(false);
+  burst.setVisible(false);
+  frames(100);
+  EXPECT_FALSE(picture(tool).isLetGo()) << "let go while it may still be wanted";
+  frames(200);
+  EXPECT_TRUE(picture(tool).isLetGo());
+  EXPECT_FALSE(picture(burst).isLetGo());
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, whole - toolMb);
+
+  tool.setVisible(true);
+  burst.setVisible(true);
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_THAT(game().picture().at({200, 600}), Is(Color{200, 100, 40}));
+  EXPECT_THAT(game().picture().at({600, 600}), Is(Color{40, 100, 200}));
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, whole);
+}
+
+// Once a transition begins, what the scene that it leaves did not show is of no more use, while
+// what the scene that it brings in shows is, however long ago that was loaded.
+TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
+  for (const char* file : {"tool.png", "shown.png", "next.png"}) paint(file, {200, 100, 40, 255});
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  place(scene, "shown.png", {200, 600});
+  place(scene, "tool.png", {600, 600}).setVisible(false);
+  auto next = std::make_unique<Scene>();
+  place(*next, "next.png", {200, 200});
+  const auto picture = [&](const char* file) -> const platform::PictureTexture& {
+    return dynamic_cast<const platform::PictureTexture&>(*textures().get(file));
+  };
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const std::vector files{"tool.png", "shown.png", "next.png"};
+  while (!std::ranges::all_of(files, [&](const char* file) {
+    return picture(file).isUploaded();
+  }) && std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  ASSERT_FALSE(picture("tool.png").isLetGo());
+
+  scenes().replace(std::make_unique<Curtain>(std::move(next)));
+  game().frame();
+  EXPECT_TRUE(picture("tool.png").isLetGo());
+  EXPECT_FALSE(picture("shown.png").isLetGo());
+  EXPECT_FALSE(picture("next.png").isLetGo());
+}
+
+// A backdrop that goes leaves its texture for the next, which saves making one in the middle of a
+// switch, but only while switches follow one another.
+TEST_F(RendererTest, TheTextureLeftForTheNextBackdropGoesOnceAScreenStaysUp) {
+  paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  Sprite& backdrop = place(scene, "backdrop.png", kDesignCentre);
+  const auto& picture = dynamic_cast<const platform::PictureTexture&>(*backdrop.texture());
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!picture.isUploaded() && std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  const double backdropMb = 12 * 1.25 * 1.25 / 4;
+  ASSERT_DOUBLE_EQ(game().stats().textureMb, backdropMb);
+
+  backdrop.removeFromParent();
+  game().frame();
+  textures().dropUnused();
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, backdropMb) << "the spare";
+  frames(300);
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, 0);
+}
+
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
   paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
   constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.
@@ -367,12 +462,21 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
                {1366, 768, 1.5 * 1.5 / 4},
                {2560, 1600, 1},
                {800, 600, 0.25}};
+  const double stampMb = 200.0 * 200 * 4 / (1 << 20);  // At the full density.
   for (const auto& [width, height, share] : cases) {
     Layer& scene = open({.width = width, .height = height, .draw = true});
     place(scene, "backdrop.png", kDesignCentre);
-    scene.add<RenderTarget>();
+    auto& canvas = scene.add<RenderTarget>();
     game().frame();
-    EXPECT_DOUBLE_EQ(game().stats().textureMb, 2 * kBackdropAtFullDensity * share) << width;
+    EXPECT_DOUBLE_EQ(game().stats().textureMb, kBackdropAtFullDensity * share)
+        << width << ", with nothing drawn into the target yet";
+    Node props;
+    paintInto(canvas, place(props, "white.png", {200, 600}, kRed));
+    EXPECT_DOUBLE_EQ(game().stats().textureMb, (2 * kBackdropAtFullDensity + stampMb) * share)
+        << width;
+    canvas.clear();
+    EXPECT_DOUBLE_EQ(game().stats().textureMb, (kBackdropAtFullDensity + stampMb) * share)
+        << width << ", once it is cleared";
     EXPECT_EQ(spriteOf("backdrop.png")->box, (Rect{0, 0, 1024, 768}));
   }
 
@@ -382,7 +486,6 @@ TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore)
   Node props;
   Sprite& stamp = place(props, "white.png", {200, 600}, kRed);
   paintInto(target, stamp);
-  const double stampMb = 200.0 * 200 * 4 / (1 << 20);  // At the full density.
   game().frame();
   game().resize(2560, 1600);
   wait(0.5);
