@@ -23,6 +23,10 @@ constexpr std::uint64_t kFramesBetweenLettingGo = 30;
 // No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
 // that frame a few milliseconds, and never holds it.
 constexpr std::size_t kBackdropShareLetGo = 5;
+// A larger picture that is kept ready, the fade's, is held with the fewest pixels that pictures
+// have while nothing draws it. A fade starts with it enlarged many times over and raises it at
+// once, and it is whole again well before the fade draws it near its own size.
+constexpr float kHeldDensity = 1;
 
 // Half the cores that the game may run on, the rest being for drawing, and up to three: what a
 // frame waits for, such as the first pictures of a scene that is cut to, is rarely more. Beneath
@@ -140,9 +144,6 @@ void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden,
 
 void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
   const std::uint64_t wantedSince = since ? *since : frame_ - std::min(frame_, kFramesUnwanted);
-  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
-  const std::size_t most = static_cast<std::size_t>(backdrop.width) * backdrop.height *
-                           sizeof(Uint32) / kBackdropShareLetGo;
   bool letGo = false;
   // The next scene's backdrop is made in a frame of its own without it, as if the spare were not
   // there: that is worth saving while the switches follow one another, not once a scene stays up.
@@ -153,10 +154,16 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
   std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
     const auto picture = loaded.lock();
     if (!picture) return true;
-    if (picture->isUploaded() && !picture->isKeptReady() && picture->byteCount() <= most &&
-        picture->lastWanted() < wantedSince) {
+    if (!picture->isUploaded() || picture->lastWanted() >= wantedSince) return false;
+    if (!picture->isKeptReady() && picture->byteCount() <= mostLetGo()) {
       picture->letGo();
       letGo = true;
+    } else if (isHeldLower(*picture) && !since) {
+      if (const auto decoding = picture->lowerDensity(kHeldDensity)) {
+        awaitingUpload_.push_back(picture);
+        toDecode_.push_back(decoding);
+        letGo = true;
+      }
     }
     return false;
   });
@@ -171,8 +178,25 @@ std::size_t PictureLoader::spareBytes() const {
   return spareBackdrop_.texture ? static_cast<std::size_t>(width) * height * sizeof(Uint32) : 0;
 }
 
-bool PictureLoader::keepsSpareForNow() const {
-  return spareBackdrop_.texture && decoder_.has_value();
+std::size_t PictureLoader::mostLetGo() const {
+  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
+  return static_cast<std::size_t>(backdrop.width) * backdrop.height * sizeof(Uint32) /
+         kBackdropShareLetGo;
+}
+
+bool PictureLoader::isHeldLower(const PictureTexture& picture) const {
+  return picture.isKeptReady() && picture.byteCount() > mostLetGo();
+}
+
+bool PictureLoader::hasWorkForLater() const {
+  if (!decoder_) return false;
+  if (spareBackdrop_.texture) return true;
+  // Not one that the last frame showed, or a still screen that shows it would never settle.
+  return std::ranges::any_of(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
+    const auto picture = loaded.lock();
+    return picture && isHeldLower(*picture) && picture->density() > kHeldDensity &&
+           picture->lastWanted() < frame_;
+  });
 }
 
 bool PictureLoader::isIdle() const {

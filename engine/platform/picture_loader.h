@@ -36,8 +36,9 @@ class PictureLoader {
   bool isIdle() const;
   // What the texture that is kept for the next backdrop takes.
   std::size_t spareBytes() const;
-  // Frames are still wanted, though nothing moves, to give back the spare once its time is up.
-  bool keepsSpareForNow() const;
+  // Frames are still wanted, though nothing moves, to give back the spare or hold the fade's
+  // picture at fewer pixels once their time is up.
+  bool hasWorkForLater() const;
 
   // `fileSize` is the file's own, at the files' density.
   std::shared_ptr<PictureTexture> load(std::string name, PixelSize fileSize, StreamSource source);
@@ -65,6 +66,10 @@ class PictureLoader {
   void uploadAhead(Clock::time_point deadline);
   // Lets go the small pictures that no frame has wanted since the frame `since`, or for a while.
   void letGoUnwanted(std::optional<std::uint64_t> since = std::nullopt);
+  // The largest picture that is let go when unwanted, in bytes.
+  std::size_t mostLetGo() const;
+  // A picture that is kept ready and large enough to be worth holding at fewer pixels.
+  bool isHeldLower(const PictureTexture& picture) const;
 
   Window& window_;
   float density_;

@@ -300,7 +300,7 @@ Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) :
 
 bool SdlRenderer::isSettled() const {
   return shown_ && !drawnToShow_ && framesHeldInARow_ == 0 && pictures_.isIdle() &&
-         !pictures_.keepsSpareForNow();
+         !pictures_.hasWorkForLater();
 }
 
 void SdlRenderer::finish() {

@@ -79,7 +79,17 @@ SDL_Texture* PictureTexture::pixelsToDraw() {
 std::shared_ptr<Decoding> PictureTexture::raiseDensity(float density) {
   const float most = std::min(density, static_cast<float>(kPixelsPerUnit));
   if (most <= density_) return nullptr;
-  density_ = most;
+  return decodeAt(most);
+}
+
+std::shared_ptr<Decoding> PictureTexture::lowerDensity(float density) {
+  const float least = std::max(density, kLeastDensity);
+  if (least >= density_ || !isUploaded() || !texture_) return nullptr;
+  return decodeAt(least);
+}
+
+std::shared_ptr<Decoding> PictureTexture::decodeAt(float density) {
+  density_ = density;
   setPixelSize(pixelsFor(size(), density_));
   incoming_.reset();
   rowsUploaded_ = 0;

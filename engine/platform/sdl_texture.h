@@ -122,6 +122,11 @@ class PictureTexture : public SdlTexture {
   // Starts decoding again if the picture has fewer pixels than `density` needs, and then gives the
   // new decoding. The old pixels are shown until the new ones are in.
   std::shared_ptr<Decoding> raiseDensity(float density);
+  // The opposite, for a picture kept ready that nothing draws for now: decodes it again with the
+  // pixels of `density`, and shows the ones it has until those are in. It is raised again as any
+  // picture is once a frame shows it.
+  std::shared_ptr<Decoding> lowerDensity(float density);
+  float density() const { return density_; }
   // For a worker thread to finish. It expires when the texture has no more use for it.
   std::weak_ptr<Decoding> decoding() const { return decoding_; }
   bool isDecoded() const { return !decoding_ || decoding_->isFinished(); }
@@ -141,6 +146,7 @@ class PictureTexture : public SdlTexture {
 
  private:
   bool isBackdrop() const;
+  std::shared_ptr<Decoding> decodeAt(float density);
   void startDecoding();
   void upload(SDL_Renderer* renderer, Clock::time_point deadline);
 

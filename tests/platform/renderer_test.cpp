@@ -450,6 +450,40 @@ TEST_F(RendererTest, TheTextureLeftForTheNextBackdropGoesOnceAScreenStaysUp) {
   EXPECT_DOUBLE_EQ(game().stats().textureMb, 0);
 }
 
+// The fade's picture is kept for a switch that may come at any moment, and while nothing draws it
+// it is held with fewer pixels. The frame that draws it again neither waits nor keeps it so.
+TEST_F(RendererTest, ALargePictureKeptReadyIsHeldSmallerWhileNothingDrawsIt) {
+  paint("wipe.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  Sprite& wipe = place(scene, "wipe.png", kDesignCentre);
+  wipe.texture()->keepReady();
+  const auto& picture = dynamic_cast<const platform::PictureTexture&>(*wipe.texture());
+  // In real time, because decoding goes on beside the frames.
+  const auto untilUploaded = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!picture.isUploaded() && std::chrono::steady_clock::now() < deadline) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  untilUploaded();
+  const double wholeMb = 12 * 1.25 * 1.25 / 4;
+  ASSERT_DOUBLE_EQ(game().stats().textureMb, wholeMb);
+
+  wipe.setVisible(false);
+  frames(300);
+  untilUploaded();
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, 3) << "at one pixel to the unit";
+
+  game().stats();  // Counts afresh from here.
+  wipe.setVisible(true);
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{0, 0, 255}));
+  untilUploaded();
+  EXPECT_DOUBLE_EQ(game().stats().textureMb, wholeMb);
+}
+
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {
   paint("backdrop.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
   constexpr double kBackdropAtFullDensity = 12;  // MiB, as is a target.
