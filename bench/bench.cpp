@@ -169,22 +169,29 @@ double floorFigure(const std::string& output, std::string_view key) {
 
 constexpr engine::platform::PixelSize kLargeWindow{2560, 1600};
 
-// In a fresh process each, so that nothing is left over from an earlier scene. The floor decodes
-// at the game's density for the window.
-void sceneMemory(benchmark::State& state, const SceneVisit& visit,
-                 engine::platform::PixelSize window) {
-  std::string script;
+// Adds to `frame` what the scene shows once its steps are played, with what it painted on the way,
+// for the floor to draw. `script` gathers the steps for the replay tool.
+void recordTheScene(const SceneVisit& visit, engine::platform::PixelSize window, Recording& frame,
+                    std::string* script = nullptr) {
   std::vector<engine::DrawList> painted;
   Player player;
   launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }},
               window);
   for (const auto& [tap, seconds] : visit.steps) {
-    script += engine::format("tap %g %g\nwait %g\n", tap.x, tap.y, seconds);
+    if (script != nullptr) *script += engine::format("tap %g %g\nwait %g\n", tap.x, tap.y, seconds);
     player.tap(tap);
     player.wait(seconds);
   }
-  Recording frame(window);
   frame.add(player.game().drawList(), painted);
+}
+
+// In a fresh process each, so that nothing is left over from an earlier scene. The floor decodes
+// at the game's density for the window.
+void sceneMemory(benchmark::State& state, const SceneVisit& visit,
+                 engine::platform::PixelSize window) {
+  std::string script;
+  Recording frame(window);
+  recordTheScene(visit, window, frame, &script);
 
   Timings ours;
   Timings floor;
@@ -406,16 +413,8 @@ void desktopSceneMemory(benchmark::State& state, const SceneVisit& visit,
                         const std::vector<const char*>& screens,
                         engine::platform::PixelSize window) {
   constexpr double kSettle = 6;
-  std::vector<engine::DrawList> painted;
-  Player player;
-  launchDrawn(player, {.onPaint = [&](const engine::DrawList& list) { painted.push_back(list); }},
-              window);
-  for (const auto& [tap, seconds] : visit.steps) {
-    player.tap(tap);
-    player.wait(seconds);
-  }
   Recording frame(window);
-  frame.add(player.game().drawList(), painted);
+  recordTheScene(visit, window, frame);
 
   Timings ours;
   Timings floor;
