@@ -1,6 +1,5 @@
 #include "engine/platform/picture_loader.h"
 
-#include <sched.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -28,18 +27,9 @@ constexpr std::size_t kBackdropShareLetGo = 5;
 // once, and it is whole again well before the fade draws it near its own size.
 constexpr float kHeldDensity = 1;
 
-// Half the cores that the game may run on, the rest being for drawing, and up to three: what a
-// frame waits for, such as the first pictures of a scene that is cut to, is rarely more. Beneath
-// the priority of the threads that draw, decoding ahead starved while a scene moved, and a fade
-// then waited for the next scene at its middle.
-unsigned decoderThreads() {
-  constexpr int kMostThreads = 3;
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  const int count =
-      sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : SDL_GetCPUCount();
-  return static_cast<unsigned>(std::clamp(count / 2, 1, kMostThreads));
-}
+// More threads ready a scene that is cut to a frame sooner, but each keeps a heap of its own that
+// is not given back: at 2560x1600, three held the dress-up 12 MiB above one.
+constexpr unsigned kDecoderThreads = 1;
 
 template <typename Each>
 void forEachPicture(const DrawList& list, const Each& each) {
@@ -52,7 +42,7 @@ void forEachPicture(const DrawList& list, const Each& each) {
 
 PictureLoader::PictureLoader(Window& window, float density, Mode mode)
     : window_(window), density_(density) {
-  if (mode == Mode::kAhead) decoder_.emplace(decoderThreads());
+  if (mode == Mode::kAhead) decoder_.emplace(kDecoderThreads);
 }
 
 std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize fileSize,

@@ -1,4 +1,4 @@
-// Readies pictures for the frames that show them. Files are decoded ahead on worker threads, as
+// Readies pictures for the frames that show them. Files are decoded ahead on a worker thread, as
 // far as a budget of memory allows, and uploaded a strip at a time, so that a scene's pictures are
 // ready by the time a transition uncovers it. A frame asks twice: before it is drawn for what it
 // shows, and once it is drawn for what waits for later, which then has the rest of the frame's
