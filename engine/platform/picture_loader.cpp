@@ -141,18 +141,18 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
     spareBackdrop_ = {};
     letGo = true;
   }
+  const std::size_t most = mostLetGo();
   std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
     const auto picture = loaded.lock();
     if (!picture) return true;
     if (!picture->isUploaded() || picture->lastWanted() >= wantedSince) return false;
-    if (!picture->isKeptReady() && picture->byteCount() <= mostLetGo()) {
+    if (!picture->isKeptReady() && picture->byteCount() <= most) {
       picture->letGo();
       letGo = true;
     } else if (isHeldLower(*picture) && !since) {
       if (const auto decoding = picture->lowerDensity(kHeldDensity)) {
         awaitingUpload_.push_back(picture);
         toDecode_.push_back(decoding);
-        letGo = true;
       }
     }
     return false;
