@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "engine/file_replacement.h"
@@ -53,6 +55,12 @@ class Flushes {
 
 // Hard links fail while this is set, as on a file system that has none.
 std::atomic<bool> noHardLinks = false;
+// So do renames that would replace nothing, as on many a file system through FUSE.
+std::atomic<bool> noExclusiveRenames = false;
+// The flush after this many more fails, as on a worn-out card; none while it is negative.
+std::atomic<int> flushesBeforeAFailure = -1;
+// The process is killed as its next flush begins.
+std::atomic<bool> killedAtAFlush = false;
 
 extern "C" int link(const char* from, const char* to) {
   static const auto systemLink =
@@ -62,9 +70,26 @@ extern "C" int link(const char* from, const char* to) {
   return -1;
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) {
+  static const auto systemRename =
+      reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(
+          dlsym(RTLD_NEXT, "renameat2"));
+  if (!noExclusiveRenames || (flags & RENAME_NOREPLACE) == 0) {
+    return systemRename(fromFolder, from, toFolder, to, flags);
+  }
+  errno = EINVAL;
+  return -1;
+}
+
 extern "C" int fsync(int descriptor) {
   static const auto systemFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (killedAtAFlush) raise(SIGKILL);
   Flushes::note(descriptor);
+  if (flushesBeforeAFailure >= 0 && flushesBeforeAFailure-- == 0) {
+    errno = EIO;
+    return -1;
+  }
   return systemFsync(descriptor);
 }
 
@@ -258,18 +283,26 @@ TEST_F(StoredKeysTest, FlushReplacesTheFileWholeAndOnlyAfterAChange) {
 }
 
 TEST_F(StoredKeysTest, DraftsLeftByAKilledWriterAreClearedAwayButNotThoseOfOneAtWork) {
-  const fs::path abandoned = file() += ".0badcafe";
-  const fs::path atWork = file() += ".12345678";
-  const fs::path other = file() += ".corrupt";
-  for (const fs::path& draft : {abandoned, atWork, other}) writeFile(draft, "{");
-  for (const fs::path& old : {abandoned, other}) {
+  const fs::path folder = game().dataFolder();
+  // Of the keys and of the saved picture, and of the keys as earlier versions named it.
+  const std::vector<fs::path> abandoned{folder / ".keys.json.0badcafe",
+                                        folder / ".Image_Save.png.0badcafe",
+                                        folder / "keys.json.0badcafe"};
+  const std::vector<fs::path> kept{folder / ".keys.json.12345678", folder / "keys.json.corrupt",
+                                   folder / "Image_Save.png.0badcafe", folder / ".0badcafe"};
+  for (const fs::path& draft : abandoned) writeFile(draft, "{");
+  for (const fs::path& other : kept) writeFile(other, "{");
+  for (const fs::path& old : abandoned) {
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  for (const fs::path& old : std::span(kept).subspan(1)) {
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   }
   StoredKeys keys(file());
   keys.setInt("count", 1);
   keys.flush();
-  EXPECT_FALSE(fs::exists(abandoned));
-  EXPECT_TRUE(fs::exists(atWork) && fs::exists(other));
+  for (const fs::path& draft : abandoned) EXPECT_FALSE(fs::exists(draft)) << draft;
+  for (const fs::path& other : kept) EXPECT_TRUE(fs::exists(other)) << other;
 }
 
 TEST_F(StoredKeysTest, EachDamagedFileIsSetAside) {
@@ -331,45 +364,125 @@ ino_t inodeOf(const fs::path& file) {
   return status.st_ino;
 }
 
+// What a file system offers for naming a new file without replacing anything, while it lasts.
+class NamingOffered {
+ public:
+  static constexpr struct {
+    const char* name;
+    bool hardLinks;
+    bool exclusiveRenames;
+  } kKinds[] = {
+      {"with hard links", true, true},
+      {"with renames that replace nothing alone", false, true},
+      {"with neither, as FAT through FUSE", false, false},
+  };
+  explicit NamingOffered(const decltype(kKinds[0])& kind) {
+    noHardLinks = !kind.hardLinks;
+    noExclusiveRenames = !kind.exclusiveRenames;
+  }
+  NamingOffered(const NamingOffered&) = delete;
+  NamingOffered& operator=(const NamingOffered&) = delete;
+  ~NamingOffered() { noHardLinks = noExclusiveRenames = false; }
+};
+
 // A rename or a link is only on the disk once its folder is, and a power cut before that can take
 // the new file with it.
 TEST(FileReplacementTest, AWrittenFileAndThenItsFolderAreOnTheDiskWhenTheCallReturns) {
   const replay::TemporaryFolder folder;
   const fs::path replaced = folder.path() / "replaced";
-  const fs::path created = folder.path() / "created";
   writeFile(replaced, "old");
-  const std::pair<fs::path, std::function<bool()>> cases[] = {
-      {replaced, [&] { return !replaceFile(replaced, "new"); }},
-      {created, [&] { return !createFile(created, "new"); }},
-  };
+  std::vector<std::pair<fs::path, std::function<bool()>>> cases{
+      {replaced, [&] { return !replaceFile(replaced, "new"); }}};
+  for (const auto& kind : NamingOffered::kKinds) {
+    const fs::path created = folder.path() / kind.name;
+    cases.emplace_back(created, [&kind, created] {
+      const NamingOffered naming(kind);
+      return !createFile(created, "new");
+    });
+  }
   for (const auto& [file, write] : cases) {
     Flushes& flushes = Flushes::listening();
     ASSERT_TRUE(write()) << file;
-    EXPECT_THAT(flushes.heard(), testing::ElementsAre(inodeOf(file), inodeOf(folder.path())))
+    // A draft that is given up for the file's own name may be flushed first.
+    const std::vector<ino_t> heard = flushes.heard();
+    EXPECT_THAT(std::vector(heard.end() - std::min<std::ptrdiff_t>(heard.size(), 2), heard.end()),
+                testing::ElementsAre(inodeOf(file), inodeOf(folder.path())))
         << file;
     EXPECT_EQ(readFile(file), "new");
   }
 }
 
 TEST(FileReplacementTest, ANewFileNeverTakesTheNameOfAnythingAndLeavesNoDraft) {
-  for (const bool hardLinks : {true, false}) {
-    SCOPED_TRACE(hardLinks ? "with hard links" : "without");
-    noHardLinks = !hardLinks;
+  for (const auto& kind : NamingOffered::kKinds) {
+    SCOPED_TRACE(kind.name);
     const replay::TemporaryFolder folder;
     const fs::path taken = folder.path() / "taken";
     const fs::path link = folder.path() / "link";
     writeFile(taken, "first");
     fs::create_symlink(folder.path() / "absent", link);
-    for (const fs::path& file : {taken, link}) {
-      EXPECT_EQ(createFile(file, "second"), std::errc::file_exists) << file;
+    {
+      const NamingOffered naming(kind);
+      for (const fs::path& file : {taken, link}) {
+        EXPECT_EQ(createFile(file, "second"), std::errc::file_exists) << file;
+      }
+      EXPECT_FALSE(createFile(folder.path() / "new", "third"));
     }
-    EXPECT_FALSE(createFile(folder.path() / "new", "third"));
-    noHardLinks = false;
     EXPECT_EQ(readFile(taken), "first");
     EXPECT_EQ(readFile(folder.path() / "new"), "third");
     EXPECT_FALSE(fs::exists(folder.path() / "absent"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
   }
+}
+
+// The reason given is the one that stopped the file, not that of a way of naming it that the file
+// system lacks.
+TEST(FileReplacementTest, ANewFileThatCannotBeFlushedLeavesNothingAndSaysWhy) {
+  const auto& [withLinks, withRenames, withNeither] = NamingOffered::kKinds;
+  const std::pair<decltype(withLinks)&, int> cases[] = {
+      {withLinks, 0},
+      {withRenames, 0},
+      {withNeither, 0},
+      {withNeither, 1},  // The file's own, once its draft could not be named.
+  };
+  for (const auto& [kind, flushesBefore] : cases) {
+    SCOPED_TRACE(std::string(kind.name) + ", after " + std::to_string(flushesBefore));
+    const replay::TemporaryFolder folder;
+    {
+      const NamingOffered naming(kind);
+      flushesBeforeAFailure = flushesBefore;
+      EXPECT_EQ(createFile(folder.path() / "new", "picture"), std::errc::io_error);
+      flushesBeforeAFailure = -1;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+  }
+}
+
+// Killed as the picture is flushed, a share leaves its whole draft, hidden from file managers, and
+// no picture under a real name. The next share, of another picture, clears the draft away once it
+// is old enough to belong to no writer at work.
+TEST(FileReplacementTest, ADraftLeftByAKilledWriterIsHiddenAndClearedByTheNextNewFile) {
+  const replay::TemporaryFolder folder;
+  const fs::path killed = folder.path() / "2027-01-02 23.28.09.png";
+  const std::string picture(100000, 'p');
+  EXPECT_EXIT(
+      {
+        killedAtAFlush = true;
+        createFile(killed, picture);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  std::vector<fs::path> left(fs::directory_iterator(folder.path()), {});
+  ASSERT_EQ(left.size(), 1U);
+  const fs::path draft = left.front();
+  EXPECT_TRUE(draft.filename().string().starts_with('.')) << draft;
+  EXPECT_EQ(readFile(draft), picture);
+
+  const fs::path atWork = folder.path() / ".2027-01-02 23.28.10.png.12345678";
+  writeFile(atWork, "p");
+  fs::last_write_time(draft, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  ASSERT_FALSE(createFile(folder.path() / "2027-01-02 23.30.00.png", picture));
+  left.assign(fs::directory_iterator(folder.path()), {});
+  EXPECT_THAT(left,
+              testing::UnorderedElementsAre(folder.path() / "2027-01-02 23.30.00.png", atWork));
 }
 
 TEST(StoredKeysSharedTest, TwoCopiesOfTheGameFlushingAtOnceAlwaysLeaveAWholeFile) {
