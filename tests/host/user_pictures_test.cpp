@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -153,6 +154,76 @@ TEST(UserPictures, APictureThatDoesNotFitLeavesNothingAndSaysWhy) {
     }
   }
   EXPECT_TRUE(fs::is_empty(album));
+}
+
+// A FAT file system of `kilobytes`, as on a memory card, in an image file that is mounted through
+// FUSE while this lasts.
+class FatCard {
+ public:
+  // Why it cannot be had here, if it cannot.
+  static std::optional<std::string> missing() {
+    if (access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse cannot be opened by this user";
+    for (const char* program : {kMaker, kMounter, kUnmounter}) {
+      if (access(program, X_OK) != 0) return std::string(program) + " is not installed";
+    }
+    return std::nullopt;
+  }
+
+  explicit FatCard(int kilobytes) {
+    Process maker({kMaker, "-C", image_.string(), std::to_string(kilobytes)});
+    if (maker.exitStatus() != 0) throw std::runtime_error("mkfs.fat: " + maker.errors());
+    fs::create_directory(path());
+    mounter_.emplace(std::vector<std::string>{kMounter, "-f", "-o", "rw+", image_, path()});
+    if (!eventually(
+            [&] { return deviceOf(path()) != deviceOf(folder_.path()) || mounter_->hasEnded(); }) ||
+        mounter_->hasEnded()) {
+      throw std::runtime_error("fusefat: " + mounter_->errors());
+    }
+  }
+
+  fs::path path() const { return folder_.path() / "card"; }
+
+ private:
+  static constexpr const char* kMaker = "/sbin/mkfs.fat";
+  static constexpr const char* kMounter = "/usr/bin/fusefat";
+  static constexpr const char* kUnmounter = "/usr/bin/fusermount";  // For a user who is not root.
+
+  static dev_t deviceOf(const fs::path& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_dev;
+  }
+
+  const replay::TemporaryFolder folder_;
+  const fs::path image_ = folder_.path() / "card.img";
+  std::optional<Process> mounter_;  // Unmounts as it is asked to end.
+};
+
+// FAT through FUSE has neither hard links nor renames that replace nothing, yet each picture is
+// kept there whole under a name of its own, even one that leaves room for no second copy of it,
+// and one that does not fit leaves nothing.
+TEST(UserPictures, APictureIsKeptOnAMemoryCardThroughFuse) {
+  if (const auto why = FatCard::missing()) GTEST_SKIP() << "No FAT through FUSE here: " << *why;
+  constexpr int kCard = 4096;  // In kilobytes.
+  const FatCard card(kCard);
+  const replay::TemporaryFolder home;
+  const fs::path picture = home.path() / "Image_Save.png";
+  const fs::path album = card.path() / "Glimmerwick";
+  const auto now = std::chrono::system_clock::now();
+
+  const std::string noRoomForTwo((kCard * 3 / 5) << 10, 'p');
+  std::vector<fs::path> kept;
+  for (const std::string& content : {std::string("first"), std::string("second"), noRoomForTwo}) {
+    writeFile(picture, content);
+    kept.push_back(keepPicture(picture, album, now));
+    EXPECT_EQ(readFile(kept.back()), content);
+  }
+  EXPECT_EQ(kept[1].filename().string(), kept[0].stem().string() + " (2).png");
+
+  writeFile(picture, std::string(kCard << 10, 'p'));
+  EXPECT_THROW(keepPicture(picture, album, now), fs::filesystem_error);
+  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(album), {}),
+              testing::UnorderedElementsAreArray(kept));
 }
 
 }  // namespace
