@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -33,16 +32,19 @@ void endTheBox(int /*signal*/) { kill(0, SIGKILL); }
 }  // namespace
 
 MessageBoxes::~MessageBoxes() {
-  for (const pid_t box : open_) {
-    kill(-box, SIGKILL);
-    waitpid(box, nullptr, 0);
+  {
+    const std::scoped_lock lock(mutex_);
+    for (const Box& box : boxes_) {
+      if (!box.reaped) kill(-box.process, SIGKILL);
+    }
   }
+  boxes_.clear();  // Once each is reaped.
 }
 
 void MessageBoxes::show(const std::string& title, const std::string& message) {
   // Also what is left of it where no box can be shown.
   logInfo("%s: %s", title.c_str(), message.c_str());
-  forgetClosed();
+  std::erase_if(boxes_, [](const Box& box) { return box.reaped.load(); });
   const pid_t game = getpid();
   const pid_t box = fork();
   if (box == 0) runBox(game, title, message);
@@ -52,11 +54,20 @@ void MessageBoxes::show(const std::string& title, const std::string& message) {
   }
   // Here too, so that the group is there before the game could end it.
   setpgid(box, box);
-  open_.push_back(box);
+  Box& shown = boxes_.emplace_back();
+  shown.process = box;
+  shown.reaper = std::jthread([this, &shown] { reap(shown); });
 }
 
-void MessageBoxes::forgetClosed() {
-  std::erase_if(open_, [](pid_t box) { return waitpid(box, nullptr, WNOHANG) == box; });
+void MessageBoxes::reap(Box& box) {
+  // Waits for the end without reaping, so that the box can still be ended meanwhile by its number.
+  siginfo_t ended{};
+  while (waitid(P_PID, static_cast<id_t>(box.process), &ended, WEXITED | WNOWAIT) != 0 &&
+         errno == EINTR) {
+  }
+  const std::scoped_lock lock(mutex_);
+  waitpid(box.process, nullptr, 0);
+  box.reaped = true;
 }
 
 }  // namespace engine::platform

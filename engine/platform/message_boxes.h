@@ -4,8 +4,11 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <list>
+#include <mutex>
 #include <string>
-#include <vector>
+#include <thread>
 
 namespace engine::platform {
 
@@ -20,9 +23,18 @@ class MessageBoxes {
   void show(const std::string& title, const std::string& message);
 
  private:
-  void forgetClosed();
+  // Its process leads a group of its own, and is reaped as soon as it ends, so that a closed box
+  // leaves no zombie behind.
+  struct Box {
+    pid_t process = 0;
+    std::atomic<bool> reaped = false;
+    std::jthread reaper;
+  };
 
-  std::vector<pid_t> open_;  // Each leads a process group of its own.
+  void reap(Box& box);
+
+  std::mutex mutex_;  // Held while a box is reaped, so that a box's number is never reused.
+  std::list<Box> boxes_;
 };
 
 }  // namespace engine::platform
