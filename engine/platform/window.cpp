@@ -3,9 +3,13 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "engine/platform/png.h"
 
 namespace engine::platform {
@@ -15,7 +19,7 @@ constexpr const char* kNoOpenGl = "the game needs OpenGL or OpenGL ES, and neith
 
 // Xlib ends the process on an error that nobody handles, and SDL handles none of those that an
 // OpenGL driver that does not work raises while the window is made. While this lasts, such an error
-// is noted instead, and the game can say that there is no OpenGL.
+// is noted instead, and the game can say which it was.
 class X11ErrorsNoted {
  public:
   // Errors come some time after the requests that caused them: those of the requests that
@@ -27,43 +31,61 @@ class X11ErrorsNoted {
     if (library_ == nullptr) return;
     setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "XSetErrorHandler"));
     sync_ = reinterpret_cast<Sync>(dlsym(library_, "XSync"));
-    if (setHandler_ == nullptr || sync_ == nullptr) return;
-    raised_ = false;
+    errorText_ = reinterpret_cast<ErrorText>(dlsym(library_, "XGetErrorText"));
+    extension_ = reinterpret_cast<Extension>(dlsym(library_, "XQueryExtension"));
+    if (setHandler_ == nullptr || sync_ == nullptr || errorText_ == nullptr ||
+        extension_ == nullptr) {
+      return;
+    }
+    first_.reset();
     previous_ = setHandler_(&note);
   }
   X11ErrorsNoted(const X11ErrorsNoted&) = delete;
   X11ErrorsNoted& operator=(const X11ErrorsNoted&) = delete;
   ~X11ErrorsNoted() {
     if (previous_ != nullptr) {
-      raisedAny();
+      firstRaised();
       setHandler_(previous_);
     }
     if (library_ != nullptr) dlclose(library_);
   }
 
-  bool raisedAny() const {
-    if (previous_ == nullptr) return false;
+  // What the server said of the first request that it refused, if it refused any.
+  std::optional<std::string> firstRaised() const {
+    if (previous_ == nullptr) return std::nullopt;
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (window_ && SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE &&
         system.subsystem == SDL_SYSWM_X11) {
       sync_(system.info.x11.display, 0);
     }
-    return raised_;
+    return first_;
   }
 
  private:
   using Handler = int (*)(Display*, XErrorEvent*);
   using SetHandler = Handler (*)(Handler);
   using Sync = int (*)(Display*, int);
+  using ErrorText = int (*)(Display*, int, char*, int);
+  using Extension = int (*)(Display*, const char*, int*, int*, int*);
 
-  static int note(Display* /*display*/, XErrorEvent* /*error*/) {
-    raised_ = true;
+  static int note(Display* display, XErrorEvent* error) {
+    if (first_) return 0;
+    std::array<char, 256> text{};
+    errorText_(display, error->error_code, text.data(), static_cast<int>(text.size()));
+    int glx = -1;
+    int unused = 0;
+    const bool ofOpenGl =
+        extension_(display, "GLX", &glx, &unused, &unused) != 0 && error->request_code == glx;
+    first_ = format("the X server refused request %d.%d%s: %s", error->request_code,
+                    error->minor_code, ofOpenGl ? ", of OpenGL" : "", text.data());
     return 0;
   }
 
-  static inline bool raised_ =
-      false;  // Xlib calls the handler on the thread that makes the window.
+  // Xlib calls the handler on the thread that makes the window.
+  static inline std::optional<std::string> first_;
+  static inline ErrorText errorText_ = nullptr;
+  static inline Extension extension_ = nullptr;
   const Handle<SDL_Window, SDL_DestroyWindow>& window_;
   void* library_ = nullptr;
   SetHandler setHandler_ = nullptr;
@@ -84,12 +106,21 @@ void Window::open() {
   if (renderer_) return;
   connectToDisplay();
   const X11ErrorsNoted errors(window_);
-  createWindow();
-  createRenderer();
-  if (errors.raisedAny()) {
+  std::optional<std::string> failure;
+  try {
+    createWindow();
+    createRenderer();
+  } catch (const std::runtime_error& error) {
+    failure = error.what();
+  }
+  // The X server's refusal is the cause of what failed after it.
+  if (const std::optional<std::string> error = errors.firstRaised()) {
+    failure = failure.value_or("the window cannot be made") + "; " + *error;
+  }
+  if (failure) {
     renderer_.reset();
     window_.reset();
-    throw std::runtime_error(kNoOpenGl);
+    throw std::runtime_error(*failure);
   }
 }
 

@@ -81,6 +81,7 @@ TEST(DesktopHost, WhatItCannotDoWithoutGetsOneClearMessage) {
   }
 }
 
+// The X server refuses the context that the driver asks for, and the game says so.
 TEST(DesktopHost, AnOpenGLDriverThatFailsUnderX11IsNoOpenGL) {
   Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
   ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }));
@@ -89,7 +90,11 @@ TEST(DesktopHost, AnOpenGLDriverThatFailsUnderX11IsNoOpenGL) {
                 program()});
   EXPECT_EQ(game.exitStatus(), 1);
   // The driver says what it lacks, but the last word is the game's.
-  EXPECT_THAT(linesOf(game.errors()).back(), HasSubstr("the game needs OpenGL")) << game.errors();
+  EXPECT_THAT(linesOf(game.errors()).back(),
+              testing::AllOf(HasSubstr("the game needs OpenGL"),
+                             testing::ContainsRegex("the X server refused request [0-9]+\\.[0-9]+, "
+                                                    "of OpenGL: [A-Z]")))
+      << game.errors();
 }
 
 TEST(DesktopHost, PlaysOnSilentlyWithoutASoundDeviceAndSaysSoInOneLine) {
