@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/file_replacement.h"
+#include "engine/log.h"
 
 namespace engine::platform {
 namespace {
@@ -107,7 +108,7 @@ constexpr Uint32 mix(Uint32 a, Uint32 b, Uint32 weight) {
 
 }  // namespace
 
-std::optional<PixelSize> readPngSize(SDL_RWops& file) {
+std::optional<PixelSize> readPngSize(SDL_RWops& file, std::string_view name) {
   constexpr std::string_view kOpening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   std::string opening(kOpening.size(), '\0');
   if (SDL_RWread(&file, opening.data(), opening.size(), 1) != 1 || opening != kOpening) {
@@ -115,7 +116,14 @@ std::optional<PixelSize> readPngSize(SDL_RWops& file) {
   }
   const PixelSize size{static_cast<int>(SDL_ReadBE32(&file)),
                        static_cast<int>(SDL_ReadBE32(&file))};
-  return size.isSensible() ? std::optional(size) : std::nullopt;
+  if (size.isSensible()) return size;
+  // Not a size that is out of bounds but one that no PNG has, if a side is 0 or over 2^31 - 1.
+  if (!name.empty() && size.width > 0 && size.height > 0) {
+    logWarning("%.*s is %dx%d pixels, and a picture may be at most %dx%d",
+               static_cast<int>(name.size()), name.data(), size.width, size.height,
+               PixelSize::kLongestSide, PixelSize::kLongestSide);
+  }
+  return std::nullopt;
 }
 
 Surface readPng(SDL_RWops& png, std::optional<PixelSize> size) {

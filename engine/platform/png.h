@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/file_replacement.h"
@@ -37,8 +38,9 @@ class DecodedPicture {
   bool opaque_ = false;
 };
 
-// Reads the header alone. Nothing unless it is that of a PNG of a sensible size.
-std::optional<PixelSize> readPngSize(SDL_RWops& file);
+// Reads the header alone. Nothing unless it is that of a PNG of a sensible size. Given the `name`
+// of the file, it says so in the log if the picture is larger than any may be.
+std::optional<PixelSize> readPngSize(SDL_RWops& file, std::string_view name = {});
 // The whole picture, as the file gives it, if it is of a sensible size and, if there is one, of
 // `size`. A few bytes of a file can ask for gigabytes of pixels, so the header is read first. Null
 // if the file is damaged.

@@ -112,7 +112,7 @@ std::shared_ptr<Texture> SdlRenderer::load(std::string_view name, StreamSource s
   // A picture that is damaged keeps the size that it was built with, if it has one, so that a
   // button that shows it can still be pressed, though nothing is drawn.
   const Stream stream = source();
-  std::optional<PixelSize> size = stream ? readPngSize(*stream) : std::nullopt;
+  std::optional<PixelSize> size = stream ? readPngSize(*stream, name) : std::nullopt;
   if (!size || (builtSize && size != builtSize)) size = builtSize;
   if (!size) return nullptr;
 

@@ -181,6 +181,8 @@ TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStill
     EXPECT_EQ(spriteOf("play.png")->box, intact);
     openChooser();
     EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("play.png"));
+    EXPECT_EQ(logged("play.png is 12000x12000 pixels, and a picture may be at most 8192x8192"),
+              damage == damages[std::size(damages) - 1]);
     if (kPeakIsMeasured) {
       EXPECT_LT(peakBytes() - peakBefore, kMostBytesForOnePicture);
     }
