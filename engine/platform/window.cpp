@@ -156,6 +156,11 @@ void Window::connectToDisplay() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads events here, so Ctrl-C must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // Hints last as long as the process, and a window made offscreen before must not take this
+    // one off the display.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
   }
   video_.emplace(SDL_INIT_VIDEO);
   constexpr const char* kNoDisplay = "there is no display to open the window on";

@@ -703,7 +703,10 @@ class EnvironmentSetting {
 
 // Under X11, with OpenGL in software, only the parts that change are copied to the screen, from a
 // back buffer that keeps the rest: what the server shows after each is what a whole frame shows.
+// A window made offscreen before, as other tests make theirs, takes nothing of this one off it.
 TEST_F(RendererTest, PartsCopiedToAnX11WindowLeaveNothingThereStale) {
+  place(open({.width = 64, .height = 64, .draw = true}), "white.png", kDesignCentre);
+  frames(1);
   // It outlasts the game, which the fixture ends after the test.
   static Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
   ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }));
