@@ -199,7 +199,8 @@ std::error_code createFile(const std::filesystem::path& file, std::string_view b
   }
   // Where nothing can name a draft without replacing what may be there, as on a memory card or a
   // network folder through FUSE, the file is written under its own name, made exclusively, and
-  // taken away again if that fails. Only a kill while it is written leaves a part of it.
+  // taken away again if that fails. Only a kill while it is written leaves a part of it. The draft
+  // is gone by then, so that a file that leaves room for no second copy still fits.
   if (error == kNoClaimHere) {
     NewFile made(file, bytes, NewFile::Name::kFinal);
     error = made.error();

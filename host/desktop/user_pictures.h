@@ -22,7 +22,8 @@ struct UserFolders {
 
 // Copies the picture into `folder`, which it makes if need be, under the local date and time
 // `when`. An earlier copy is never overwritten, not even one from the same second, and the copy
-// takes its name only once it is whole on the disk. Gives the path of the copy, and throws
+// takes its name only once it is whole on the disk, on a file system that can name it so (see
+// `engine::createFile`). Gives the path of the copy, and throws
 // `std::filesystem::filesystem_error` with the reason if it cannot be made; then nothing of it is
 // left in `folder`.
 std::filesystem::path keepPicture(const std::filesystem::path& picture,
