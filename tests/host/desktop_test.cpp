@@ -273,13 +273,20 @@ class RealWindowTest : public testing::Test {
   std::optional<Process> game_;
 };
 
-// The splash is silent and still once its first pictures are up; a tick would wake it 60 times a
-// second, and the sound device 43 times.
+// The splash is silent and still once its first pictures are up, however long they take to come up
+// here; a tick would wake its loop 60 times a second, and the sound device 43 times. Other threads,
+// the sanitizers' among them, wake as they will.
 TEST_F(RealWindowTest, AStillScreenSleepsAndWakesForInput) {
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const long before = timesAsleep(game_->id());
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  EXPECT_LT(timesAsleep(game_->id()) - before, 10);
+  const auto wakeUps = [&] {
+    return timesMainThreadAsleep(game_->id()) + timesAsleep(game_->id(), "SDLAudio");
+  };
+  EXPECT_TRUE(eventually(
+      [&] {
+        const long before = wakeUps();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return wakeUps() - before < 10;
+      },
+      std::chrono::milliseconds(0)));
   ASSERT_NO_FATAL_FAILURE(openMainMenu());
 }
 

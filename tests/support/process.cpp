@@ -40,22 +40,39 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-long timesAsleep(pid_t process, std::string_view threadPrefix) {
+namespace {
+
+long timesTaskAsleep(const std::filesystem::path& task) {
   long times = 0;
-  for (const auto& task : std::filesystem::directory_iterator(
-           "/proc/" + std::to_string(static_cast<int>(process)) + "/task")) {
-    std::ifstream name(task.path() / "comm");
-    if (std::string comm; !(name >> comm) || !comm.starts_with(threadPrefix)) continue;
-    std::ifstream status(task.path() / "status");
-    for (std::string word; status >> word;) {
-      if (word.ends_with("ctxt_switches:")) {
-        long count = 0;
-        status >> count;
-        times += count;
-      }
+  std::ifstream status(task / "status");
+  for (std::string word; status >> word;) {
+    if (word.ends_with("ctxt_switches:")) {
+      long count = 0;
+      status >> count;
+      times += count;
     }
   }
   return times;
+}
+
+std::filesystem::path tasksOf(pid_t process) {
+  return "/proc/" + std::to_string(static_cast<int>(process)) + "/task";
+}
+
+}  // namespace
+
+long timesAsleep(pid_t process, std::string_view threadPrefix) {
+  long times = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasksOf(process))) {
+    std::ifstream name(task.path() / "comm");
+    if (std::string comm; !(name >> comm) || !comm.starts_with(threadPrefix)) continue;
+    times += timesTaskAsleep(task);
+  }
+  return times;
+}
+
+long timesMainThreadAsleep(pid_t process) {
+  return timesTaskAsleep(tasksOf(process) / std::to_string(static_cast<int>(process)));
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause) {

@@ -24,6 +24,8 @@ std::vector<std::string> linesOf(const std::string& text);
 // How many times the threads of `process` have gone to sleep so far, whether they waited or were
 // put aside; only those whose names begin with `threadPrefix`, if one is given.
 long timesAsleep(pid_t process, std::string_view threadPrefix = {});
+// Of its main thread alone, which runs the game's loop.
+long timesMainThreadAsleep(pid_t process);
 
 // Asks until the answer is yes, and gives up only after far longer than the busiest machine needs.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
