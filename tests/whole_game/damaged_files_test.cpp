@@ -170,6 +170,9 @@ TEST_F(DamagedFilesTest, PictureThatCannotBeDecodedKeepsItsSizeAndItsButtonStill
   launch(options);
   openMainMenu();
   const engine::Rect intact = spriteOf("play.png").value().box;
+  // What the first play of the chooser takes and keeps, the sanitizers' books on it too, is not
+  // the damaged picture's.
+  openChooser();
 
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 12));
