@@ -367,16 +367,17 @@ ino_t inodeOf(const fs::path& file) {
 // What a file system offers for naming a new file without replacing anything, while it lasts.
 class NamingOffered {
  public:
-  static constexpr struct {
+  struct Kind {
     const char* name;
     bool hardLinks;
     bool exclusiveRenames;
-  } kKinds[] = {
+  };
+  static constexpr Kind kKinds[] = {
       {"with hard links", true, true},
       {"with renames that replace nothing alone", false, true},
       {"with neither, as FAT through FUSE", false, false},
   };
-  explicit NamingOffered(const decltype(kKinds[0])& kind) {
+  explicit NamingOffered(const Kind& kind) {
     noHardLinks = !kind.hardLinks;
     noExclusiveRenames = !kind.exclusiveRenames;
   }
@@ -438,7 +439,7 @@ TEST(FileReplacementTest, ANewFileNeverTakesTheNameOfAnythingAndLeavesNoDraft) {
 // system lacks.
 TEST(FileReplacementTest, ANewFileThatCannotBeFlushedLeavesNothingAndSaysWhy) {
   const auto& [withLinks, withRenames, withNeither] = NamingOffered::kKinds;
-  const std::pair<decltype(withLinks)&, int> cases[] = {
+  const std::pair<const NamingOffered::Kind&, int> cases[] = {
       {withLinks, 0},
       {withRenames, 0},
       {withNeither, 0},
