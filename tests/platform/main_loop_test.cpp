@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <thread>
 
 #include "engine/platform/event_router.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/tick_clock.h"
 #include "engine/sprite.h"
 #include "tests/support/stage_test.h"
+#include "tests/support/x11_window.h"
 
 namespace testing_support {
 namespace {
@@ -100,41 +102,51 @@ TEST_F(EventRouterTest, AHeldEscapeGoesBackOnce) {
               ElementsAre("back"));
 }
 
-// The desktop host's own loop, on a stage that fades a sprite out and then stands still. Whether
-// it sleeps meanwhile is for a real window to show.
+// The desktop host's own loop, on a stage that fades a sprite out and then stands still: offscreen,
+// where it looks for events at every tick, and in a window under X11, where it waits for them.
 TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
-  launchStage({}, {.width = 256, .height = 160, .draw = true});
-  platform::EventRouter router(Engine::current(), game().window());
-  platform::SdlRenderer& renderer = game().renderer();
-  stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
+  for (const bool onTheDisplay : {false, true}) {
+    SCOPED_TRACE(onTheDisplay ? "in a window under X11" : "offscreen");
+    std::optional<OnAVirtualDisplay> display;
+    if (onTheDisplay) {
+      ASSERT_TRUE(display.emplace().started()) << display->problem();
+    }
+    launchStage({}, {.width = 256, .height = 160, .draw = true, .onTheDisplay = onTheDisplay});
+    ASSERT_EQ(SDL_GetCurrentVideoDriver(), std::string(onTheDisplay ? "x11" : "offscreen"));
+    platform::EventRouter router(Engine::current(), game().window());
+    platform::SdlRenderer& renderer = game().renderer();
+    stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
 
-  const auto start = std::chrono::steady_clock::now();
-  const auto seconds = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  std::map<std::string, double> heard{{"posted", 1e9}};
-  std::size_t framesOfTheFade = 0;
-  std::jthread poster;
-  stage().after("still", 0.6F, [&] {
-    heard["still"] = seconds();
-    framesOfTheFade = renderer.framesShown();
-    poster = std::jthread([&] {
-      std::this_thread::sleep_for(300ms);
-      postToMainThread([&, posted = seconds()] { heard["posted"] = seconds() - posted; });
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [start] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::map<std::string, double> heard{{"posted", 1e9}};
+    std::size_t framesOfTheFade = 0;
+    std::jthread poster;
+    stage().after("still", 0.6F, [&] {
+      heard["still"] = seconds();
+      framesOfTheFade = renderer.framesShown();
+      poster = std::jthread([&] {
+        std::this_thread::sleep_for(300ms);
+        postToMainThread([&, posted = seconds()] { heard["posted"] = seconds() - posted; });
+      });
     });
-  });
-  stage().after("end", 1.5F, [&] {
-    heard["end"] = seconds();
-    platform::requestQuit();
-  });
-  platform::runFrames(Engine::current(), router, renderer);
+    stage().after("end", 1.5F, [&] {
+      heard["end"] = seconds();
+      platform::requestQuit();
+    });
+    platform::runFrames(Engine::current(), router, renderer);
+    poster = {};
 
-  // With room for a machine that is busy with other work, and for the first picture, which the
-  // clock starts after: a fade that waited, or a tick counted wrong, is off by far more.
-  EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
-  EXPECT_NEAR(heard["still"], 0.6, 0.3);
-  EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
-  EXPECT_LT(heard["posted"], 0.1) << "from when it was posted";
+    // With room for a machine that is busy with other work, and for the first picture, which the
+    // clock starts after: a fade that waited, a tick counted wrong or a timer that waited for the
+    // ticks of its still stretch to be made up one by one is off by far more.
+    EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
+    EXPECT_NEAR(heard["still"], 0.6, 0.3);
+    EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
+    EXPECT_LT(heard["posted"], 0.1) << "from when it was posted, where the wait would last 0.6 s";
+  }
 }
 
 TEST(TickClock, TicksSixtyTimesASecondOnAnyDisplay) {
