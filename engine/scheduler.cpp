@@ -98,6 +98,13 @@ std::uint64_t Schedule::quietTicks() const {
   return quiet;
 }
 
+void Schedule::skip(std::uint64_t ticks) {
+  if (!node_.isRunning()) return;
+  for (const auto& timer : timers_) {
+    if (!timer->over) timer->remaining -= static_cast<double>(ticks) * kTick;
+  }
+}
+
 void Schedule::stepActions(std::uint64_t now) {
   forEachAsItGrows(actions_, [&](RunningAction& action) {
     if (action.playback.stopped || action.startedAt == now || !node_.isRunning()) return;
@@ -138,6 +145,13 @@ void Scheduler::tick() {
     active_[kept++] = schedule;
   }
   active_.resize(kept);
+}
+
+void Scheduler::skip(std::uint64_t ticks) {
+  now_ += ticks;
+  for (Schedule* schedule : active_) {
+    if (schedule) schedule->skip(ticks);
+  }
 }
 
 std::uint64_t Scheduler::quietTicks() const {

@@ -45,6 +45,8 @@ class Schedule {
   void wake();
   // See `Scheduler::quietTicks`.
   std::uint64_t quietTicks() const;
+  // See `Scheduler::skip`.
+  void skip(std::uint64_t ticks);
 
  private:
   friend class Scheduler;
@@ -92,6 +94,9 @@ class Scheduler {
   // an action runs, and otherwise those before the first timer comes due. `kNoEnd` if nothing
   // waits.
   std::uint64_t quietTicks() const;
+  // Has that many ticks, no more than `quietTicks`, pass at once: the timers count them down as if
+  // each had been a tick of its own, whatever their number.
+  void skip(std::uint64_t ticks);
 
  private:
   friend class Schedule;

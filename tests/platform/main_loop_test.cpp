@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -146,6 +147,55 @@ TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
     EXPECT_NEAR(heard["still"], 0.6, 0.3);
     EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
     EXPECT_LT(heard["posted"], 0.1) << "from when it was posted, where the wait would last 0.6 s";
+  }
+}
+
+constexpr TickClock::Clock::duration kTick = TickClock::Clock::duration(1s) / 60;
+
+// The ticks that the loop takes on its own clock: from `start` until `until`, through a still
+// stretch that lasts until `input`, as the loop would have them if it slept until then.
+std::uint64_t ticksUntil(TickClock::Clock::time_point start, TickClock::Clock::time_point input,
+                         const std::function<bool()>& until) {
+  TickClock clock(start);
+  platform::runQuietTicks(Engine::current(), clock, input, Engine::current().quietTicks());
+  for (int tick = 0; !until() && tick < 300'000; ++tick) {
+    for (int due = clock.takeTicks(clock.nextTick()); due > 0; --due) Engine::current().tick();
+  }
+  return static_cast<std::uint64_t>((clock.nextTick() - start) / kTick);
+}
+
+// However long it was still, the first input after it waits for no more than a frame.
+TEST_F(StageTest, ALongStillStretchCostsTheFirstInputNoMoreThanAFrame) {
+  const TickClock::Clock::time_point start;
+  for (const auto stretch : {1h, 24h}) {
+    TickClock clock(start);
+    ASSERT_EQ(Engine::current().quietTicks(), kNoEnd);
+    const auto before = std::chrono::steady_clock::now();
+    platform::runQuietTicks(Engine::current(), clock, start + stretch, kNoEnd);
+    const auto cost = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(cost, kTick) << std::chrono::duration_cast<std::chrono::hours>(stretch).count()
+                           << " h: " << std::chrono::duration<double>(cost).count() << " s";
+    EXPECT_GT(clock.nextTick(), start + stretch) << "none of its ticks is left to run";
+    EXPECT_LE(clock.nextTick(), start + stretch + kTick);
+  }
+}
+
+// Timers count the ticks of a still stretch, and come due on the tick that they would have
+// without one, however long it lasts.
+TEST_F(StageTest, TimersKeepTheirDueTicksThroughAStillStretch) {
+  const TickClock::Clock::time_point start;
+  const struct {
+    float seconds;
+    std::uint64_t dueTick;
+  } timers[] = {{0.1F, 6}, {1 / 3.0F, 20}, {2.5F, 150}, {3600.5F, 216'030}};
+  for (const auto& timer : timers) {
+    for (const std::chrono::seconds still : {0s, 1s, 3600s, 7200s}) {
+      launchStage();
+      bool fired = false;
+      stage().after("timer", timer.seconds, [&] { fired = true; });
+      EXPECT_EQ(ticksUntil(start, start + still, [&] { return fired; }), timer.dueTick)
+          << timer.seconds << " s, still for " << still.count() << " s";
+    }
   }
 }
 
