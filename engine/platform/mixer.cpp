@@ -23,8 +23,8 @@ constexpr std::size_t kDecodedBytesKept = std::size_t{8} << 20;
 constexpr int kFadeInMilliseconds = 250;
 
 // SDL_mixer keeps the id of the device that it opens to itself, and SDL lists no open devices: it
-// only tells the state of an id. It numbers the devices that it opens from 1 and refuses a
-// seventeenth while sixteen are open, so these are every id that an open device can have.
+// only tells the state of an id. It numbers the devices that it opens from 1 and has no more than
+// sixteen open at once, so these are every id that an open device can have.
 constexpr SDL_AudioDeviceID kMostDevicesLooked = 16;
 
 int toMixerVolume(float volume) {
