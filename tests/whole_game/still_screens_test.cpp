@@ -187,7 +187,9 @@ TEST_F(StageTest, AnEmitterOutOfSightLetsTheLoopSleep) {
   for (const Point place : {Point{100'000, 100'000}, Point{512, 384}, Point{-100'000, 0}}) {
     const bool onScreen = place.x == 512;
     emitter.setPosition(place);
-    if (onScreen) EXPECT_EQ(Engine::current().quietTicks(), 0) << "as it comes back";
+    if (onScreen) {
+      EXPECT_EQ(Engine::current().quietTicks(), 0) << "as it comes back";
+    }
     frames(30);
     EXPECT_EQ(Engine::current().quietTicks(), onScreen ? 0 : kNoEnd) << place.x;
     EXPECT_GT(emitter.particleCount(), 0U);
