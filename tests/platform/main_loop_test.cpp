@@ -118,8 +118,10 @@ TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
     platform::SdlRenderer& renderer = game().renderer();
     stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [start] {
+    // From the first tick, which comes a tick after the first picture, however long that took.
+    auto start = std::chrono::steady_clock::now();
+    stage().after("first", 0, [&start] { start = std::chrono::steady_clock::now(); });
+    const auto seconds = [&start] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     std::map<std::string, double> heard{{"posted", 1e9}};
@@ -140,9 +142,9 @@ TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
     platform::runFrames(Engine::current(), router, renderer);
     poster = {};
 
-    // With room for a machine that is busy with other work, and for the first picture, which the
-    // clock starts after: a fade that waited, a tick counted wrong or a timer that waited for the
-    // ticks of its still stretch to be made up one by one is off by far more.
+    // With room for a machine that is busy with other work: a fade that waited, a tick counted
+    // wrong or a timer that waited for the ticks of its still stretch to be made up one by one is
+    // off by far more.
     EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
     EXPECT_NEAR(heard["still"], 0.6, 0.3);
     EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
