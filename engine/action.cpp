@@ -12,16 +12,34 @@ namespace {
 
 class TweenMotion : public Motion {
  public:
-  TweenMotion(double duration, TweenStep step) : duration_(duration), step_(std::move(step)) {}
+  TweenMotion(double duration, TweenStep step, Action::Reach reach)
+      : duration_(duration), step_(std::move(step)), reach_(reach) {}
 
   void seek(Playback& /*playback*/, double time) override {
     step_(duration_ > 0 ? static_cast<float>(time / duration_) : 1);
   }
 
+  double quietFor(double time, bool seen) const override {
+    const bool quiet =
+        reach_ == Action::Reach::kNothing || (reach_ == Action::Reach::kItsNode && !seen);
+    return quiet ? duration_ - time : 0;
+  }
+
  private:
   double duration_;
   TweenStep step_;
+  Action::Reach reach_;
 };
+
+// A tween that only ever changes its own node, as the engine's own do.
+Action nodeTween(float seconds, std::function<TweenStep(Node&)> begin,
+                 Action::Reach reach = Action::Reach::kItsNode) {
+  return {seconds,
+          [seconds, begin = std::move(begin), reach](Node& node) {
+            return std::make_unique<TweenMotion>(seconds, begin(node), reach);
+          },
+          reach};
+}
 
 class BlinkMotion : public Motion {
  public:
@@ -31,6 +49,13 @@ class BlinkMotion : public Motion {
     playback.node.setVisible(std::fmod(time, period_) > period_ / 2);
   }
   void stop(Node& node) override { node.setVisible(true); }
+
+  // Until the node is next shown or hidden.
+  double quietFor(double time, bool /*seen*/) const override {
+    const double half = period_ / 2;
+    const double into = std::fmod(time, period_);
+    return into <= half ? half - into : period_ - into;
+  }
 
  private:
   double period_;
@@ -56,9 +81,10 @@ TweenStep turn(Node& node, float from, float to) {
 
 }  // namespace
 
-Action::Action(double duration, Starter starter)
+Action::Action(double duration, Starter starter, Reach reach)
     : duration_(std::max(duration, 0.0)),
-      starter_(std::make_shared<const Starter>(std::move(starter))) {}
+      starter_(std::make_shared<const Starter>(std::move(starter))),
+      reach_(reach) {}
 
 Action Action::tagged(int tag) const {
   Action copy = *this;
@@ -68,7 +94,7 @@ Action Action::tagged(int tag) const {
 
 Action tween(float seconds, std::function<TweenStep(Node&)> begin) {
   return {seconds, [seconds, begin = std::move(begin)](Node& node) {
-            return std::make_unique<TweenMotion>(seconds, begin(node));
+            return std::make_unique<TweenMotion>(seconds, begin(node), Action::Reach::kAnything);
           }};
 }
 
@@ -76,18 +102,18 @@ Action moveTo(float seconds, Point target) { return jumpTo(seconds, target, 0, 0
 Action moveBy(float seconds, Point offset) { return jumpBy(seconds, offset, 0, 0); }
 
 Action jumpTo(float seconds, Point target, float height, int jumps) {
-  return tween(seconds, [=](Node& node) { return travel(node, target, height, jumps); });
+  return nodeTween(seconds, [=](Node& node) { return travel(node, target, height, jumps); });
 }
 
 Action jumpBy(float seconds, Point offset, float height, int jumps) {
-  return tween(seconds,
-               [=](Node& node) { return travel(node, node.position() + offset, height, jumps); });
+  return nodeTween(
+      seconds, [=](Node& node) { return travel(node, node.position() + offset, height, jumps); });
 }
 
 Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
 
 Action scaleTo(float seconds, float scaleX, float scaleY) {
-  return tween(seconds, [=](Node& node) {
+  return nodeTween(seconds, [=](Node& node) {
     return [=, &node, fromX = node.scaleX(), fromY = node.scaleY()](float progress) {
       node.setScale(std::lerp(fromX, scaleX, progress), std::lerp(fromY, scaleY, progress));
     };
@@ -95,18 +121,18 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-  return tween(seconds, [=](Node& node) {
+  return nodeTween(seconds, [=](Node& node) {
     return turn(node, degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees);
   });
 }
 
 Action rotateBy(float seconds, float degrees) {
-  return tween(seconds,
-               [=](Node& node) { return turn(node, node.rotation(), node.rotation() + degrees); });
+  return nodeTween(
+      seconds, [=](Node& node) { return turn(node, node.rotation(), node.rotation() + degrees); });
 }
 
 Action fadeTo(float seconds, int opacity) {
-  return tween(seconds, [=](Node& node) {
+  return nodeTween(seconds, [=](Node& node) {
     return [=, &node, from = node.opacity()](float progress) {
       node.setOpacity(static_cast<int>(std::lerp(from, opacity, progress)));
     };
@@ -127,8 +153,10 @@ Action animate(std::vector<std::string> pictures, float secondsEach) {
   for (std::string& file : pictures) {
     // Holding the texture from now on lets it be decoded before its turn comes.
     auto texture = textures().get(file);
-    frames.push_back(callWithNode([file = std::move(file), held = std::move(texture)](Node& node) {
-      dynamic_cast<Sprite&>(node).setPicture(file);
+    frames.push_back(nodeTween(0, [file = std::move(file), held = std::move(texture)](Node& node) {
+      return [file, &sprite = dynamic_cast<Sprite&>(node)](float /*progress*/) {
+        sprite.setPicture(file);
+      };
     }));
     frames.push_back(delay(secondsEach));
   }
@@ -136,7 +164,7 @@ Action animate(std::vector<std::string> pictures, float secondsEach) {
 }
 
 Action progressFromTo(float seconds, float fromPercent, float toPercent) {
-  return tween(seconds, [=](Node& node) {
+  return nodeTween(seconds, [=](Node& node) {
     return [=, &bar = dynamic_cast<ProgressBar&>(node)](float progress) {
       bar.setPercentage(std::lerp(fromPercent, toPercent, progress));
     };
@@ -144,7 +172,8 @@ Action progressFromTo(float seconds, float fromPercent, float toPercent) {
 }
 
 Action delay(float seconds) {
-  return tween(seconds, [](Node& /*node*/) { return [](float /*progress*/) {}; });
+  return nodeTween(
+      seconds, [](Node& /*node*/) { return [](float /*progress*/) {}; }, Action::Reach::kNothing);
 }
 
 Action show() {
@@ -156,7 +185,9 @@ Action hide() {
 }
 
 Action place(Point position) {
-  return callWithNode([position](Node& node) { node.setPosition(position); });
+  return nodeTween(0, [position](Node& node) {
+    return [position, &node](float /*progress*/) { node.setPosition(position); };
+  });
 }
 
 Action removeSelf() {

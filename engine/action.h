@@ -29,15 +29,27 @@ class Motion {
   virtual void seek(Playback& playback, double time) = 0;
   // Called once, when the action ends or is stopped.
   virtual void stop(Node& /*node*/) {}
+  // For how long from `time` on, seeking changes nothing that can be seen or heard; `seen` says
+  // whether the node is shown. Zero for those that change something at every step. It may reach
+  // past the action's end, which changes something of its own.
+  virtual double quietFor(double /*time*/, bool /*seen*/) const { return 0; }
 };
 
 class Action {
  public:
   using Starter = std::function<std::unique_ptr<Motion>(Node&)>;
 
-  Action(double duration, Starter starter);
+  // What an action may change while it runs, from the least to the most.
+  enum class Reach {
+    kNothing,   // It only waits.
+    kItsNode,   // It places, turns, sizes, fades or pictures its node, but never shows or hides it.
+    kAnything,  // Whatever its callbacks do.
+  };
+
+  Action(double duration, Starter starter, Reach reach = Reach::kAnything);
 
   double duration() const { return duration_; }
+  Reach reach() const { return reach_; }
   int tag() const { return tag_; }
   // The same action under a tag by which a node can find it again.
   Action tagged(int tag) const;
@@ -46,6 +58,7 @@ class Action {
  private:
   double duration_;
   std::shared_ptr<const Starter> starter_;
+  Reach reach_;
   int tag_ = kNoTag;
 };
 

@@ -103,6 +103,10 @@ std::uint64_t Engine::quietTicks() const {
   return scenes.isPaused() ? kNoEnd : scheduler.quietTicks();
 }
 
+void Engine::skipQuietTicks(std::uint64_t ticks) {
+  if (!scenes.isPaused()) scheduler.skip(ticks);
+}
+
 void Engine::draw(DrawList& list) const {
   list.clear();
   if (Scene* scene = scenes.running()) scene->drawTree(list);

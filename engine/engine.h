@@ -44,6 +44,8 @@ class Engine {
   // may run them late, all at once, before whatever comes next: before input, and before the tick
   // after them. `kNoEnd` if nothing at all waits for time.
   std::uint64_t quietTicks() const;
+  // Has that many of the quiet ticks pass at once, at the cost of one however many they are.
+  void skipQuietTicks(std::uint64_t ticks);
 
   // Keeps a removed node alive to the end of the frame, for the sake of code still running in it.
   void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }

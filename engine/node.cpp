@@ -129,8 +129,9 @@ void Node::every(std::string_view key, float seconds, std::function<void()> call
   schedule().arm(key, seconds, true, std::move(callback));
 }
 
-void Node::everyFrame(std::string_view key, std::function<void()> callback) {
-  every(key, 0, std::move(callback));
+void Node::everyFrame(std::string_view key, std::function<void()> callback,
+                      std::function<bool()> idle) {
+  schedule().arm(key, 0, true, std::move(callback), std::move(idle));
 }
 
 void Node::cancelTimer(std::string_view key) {

@@ -100,7 +100,10 @@ class Node {
 
   void after(std::string_view key, float seconds, std::function<void()> callback);
   void every(std::string_view key, float seconds, std::function<void()> callback);
-  void everyFrame(std::string_view key, std::function<void()> callback);
+  // `idle` says when the callback would change nothing that is seen or heard, as when what it
+  // looks for cannot have come about, so that the loop may sleep through those ticks.
+  void everyFrame(std::string_view key, std::function<void()> callback,
+                  std::function<bool()> idle = nullptr);
   void cancelTimer(std::string_view key);
   void cancelAllTimers();
   bool hasTimer(std::string_view key) const;

@@ -26,6 +26,7 @@ struct Spread {
   float draw() const {
     return middle + variance * (2 * Engine::current().decorRandom.fraction() - 1);
   }
+  float most() const { return std::abs(middle) + std::abs(variance); }
 };
 
 // What changes over a particle's life. The colour channels run from 0 to 1.
@@ -68,6 +69,10 @@ struct ParticleSystem::Definition {
       start[trait] = Spread(list, "start" + key, trait >= kRed ? 1 : 0);
       end[trait] = Spread(list, "end" + key, start[trait].middle);
     }
+    const float longest = std::max(life.most(), 0.0f);
+    reach = std::hypot(sourceX.most(), sourceY.most()) + speed.most() * longest +
+            std::hypot(gravity.x, gravity.y) * longest * longest / 2 +
+            std::max(start[kSize].most(), end[kSize].most());
   }
 
   std::shared_ptr<Texture> texture;
@@ -85,6 +90,7 @@ struct ParticleSystem::Definition {
   Spread sourceY;
   std::array<Spread, kTraitCount> start;
   std::array<Spread, kTraitCount> end;
+  float reach = 0;  // The farthest that any part of a particle gets from where it was born.
 };
 
 struct ParticleSystem::Particle {
@@ -120,7 +126,26 @@ void ParticleSystem::restart() {
   age_ = 0;
   owed_ = 0;
   emitting_ = definition_->texture && definition_->capacity > 0;
-  everyFrame(kStepTimer, [this] { step(); });
+  everyFrame(
+      kStepTimer, [this] { step(); }, [this] { return isOutOfSight(); });
+}
+
+// An emitter that is parked far off screen, as tools are between their uses, only makes and ages
+// particles that nobody sees; those that it makes once it is back are born where it is then.
+bool ParticleSystem::isOutOfSight() const {
+  const Transform world = toWorld();
+  const float scale =
+      std::max(std::hypot(world.xAxis.x, world.xAxis.y), std::hypot(world.yAxis.x, world.yAxis.y));
+  // With the window's own size to spare, for a window that shows more than the design.
+  const float far = definition_->reach * scale + kDesignSize.width + kDesignSize.height;
+  const auto isFar = [far](Point point) {
+    const float x = std::max({-point.x, point.x - kDesignSize.width, 0.0f});
+    const float y = std::max({-point.y, point.y - kDesignSize.height, 0.0f});
+    return std::hypot(x, y) > far;
+  };
+  return isFar(world.origin) && std::ranges::all_of(particles_, [&](const Particle& particle) {
+           return isFar(particle.birthplace);
+         });
 }
 
 void ParticleSystem::setParticleColor(Color color) {

@@ -45,6 +45,7 @@ class ParticleSystem : public Node {
   struct Particle;
 
   void step();
+  bool isOutOfSight() const;
   void emit();
   void finish();
 

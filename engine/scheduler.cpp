@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/node.h"
@@ -52,13 +53,15 @@ bool Schedule::runsActionTagged(int tag) const {
 }
 
 void Schedule::arm(std::string_view key, float seconds, bool repeats,
-                   std::function<void()> callback) {
+                   std::function<void()> callback, std::function<bool()> idle) {
   if (Timer* pending = findTimer(key)) {
     pending->interval = seconds;
     return;
   }
-  timers_.push_back(std::make_unique<Timer>(
-      Timer{std::string(key), std::move(callback), seconds, seconds, repeats, scheduler_.now_}));
+  if (seconds > 0 || !repeats) idle = nullptr;
+  timers_.push_back(
+      std::make_unique<Timer>(Timer{std::string(key), std::move(callback), seconds, seconds,
+                                    repeats, scheduler_.now_, std::move(idle)}));
   wake();
 }
 
@@ -83,28 +86,69 @@ void Schedule::wake() {
   scheduler_.active_.push_back(this);
 }
 
+namespace {
+
+// The ticks that come before `seconds` from now. The countdowns are sums of ticks, which rounding
+// may bring to their end a tick sooner than this division says, so one tick is kept in hand.
+std::uint64_t ticksBefore(double seconds) {
+  const double before = std::floor((seconds - kTimeTolerance) / kTick) - 1;
+  return before > 0 ? static_cast<std::uint64_t>(std::min(before, 1e18)) : 0;
+}
+
+// Shown, in parents that are shown.
+bool isSeen(const Node& node) {
+  for (const Node* shown = &node; shown != nullptr; shown = shown->parent()) {
+    if (!shown->isVisible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::uint64_t Schedule::quietTicks() const {
   if (!node_.isRunning()) return kNoEnd;
-  const auto running = [](const auto& action) { return !action->playback.stopped; };
-  if (std::any_of(actions_.begin(), actions_.end(), running)) return 0;
   std::uint64_t quiet = kNoEnd;
+  std::optional<bool> seen;
+  for (const auto& action : actions_) {
+    if (action->playback.stopped) continue;
+    if (action->ticks == 0) return 0;  // Its first step may set up what it changes.
+    if (!seen) seen = isSeen(node_);
+    const double time = static_cast<double>(action->ticks) * kTick;
+    const double left = std::min(action->motion->quietFor(time, *seen), action->duration - time);
+    quiet = std::min(quiet, ticksBefore(left));
+    if (quiet == 0) return 0;
+  }
   for (const auto& timer : timers_) {
-    if (timer->over) continue;
-    // The countdown is a sum of ticks, which rounding may bring to its end a tick sooner than this
-    // division says, so one tick is kept in hand.
-    const double before = std::floor((timer->remaining - kTimeTolerance) / kTick) - 1;
-    quiet = std::min(quiet, before > 0 ? static_cast<std::uint64_t>(before) : 0);
+    if (timer->over || (timer->idle && timer->idle())) continue;
+    quiet = std::min(quiet, ticksBefore(timer->remaining));
   }
   return quiet;
+}
+
+// Actions that wait take one step, to where they would be: a hidden node is then in its place.
+void Schedule::skip(std::uint64_t ticks) {
+  if (!node_.isRunning()) return;
+  forEachAsItGrows(actions_, [&](RunningAction& action) {
+    if (action.playback.stopped) return;
+    action.ticks += ticks - 1;
+    step(action);
+  });
+  for (const auto& timer : timers_) {
+    if (!timer->over) timer->remaining -= static_cast<double>(ticks) * kTick;
+  }
+}
+
+void Schedule::step(RunningAction& action) {
+  const double time = static_cast<double>(++action.ticks) * kTick;
+  const bool atEnd = time >= action.duration - kTimeTolerance;
+  action.motion->seek(action.playback, atEnd ? action.duration : time);
+  if (atEnd) stop(action);
 }
 
 void Schedule::stepActions(std::uint64_t now) {
   forEachAsItGrows(actions_, [&](RunningAction& action) {
     if (action.playback.stopped || action.startedAt == now || !node_.isRunning()) return;
-    const double time = static_cast<double>(++action.ticks) * kTick;
-    const bool atEnd = time >= action.duration - kTimeTolerance;
-    action.motion->seek(action.playback, atEnd ? action.duration : time);
-    if (atEnd) stop(action);
+    step(action);
   });
 }
 
@@ -138,6 +182,14 @@ void Scheduler::tick() {
     active_[kept++] = schedule;
   }
   active_.resize(kept);
+}
+
+void Scheduler::skip(std::uint64_t ticks) {
+  if (ticks == 0) return;
+  now_ += ticks;
+  for (Schedule* schedule : active_) {
+    if (schedule) schedule->skip(ticks);
+  }
 }
 
 std::uint64_t Scheduler::quietTicks() const {

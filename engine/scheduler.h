@@ -36,7 +36,10 @@ class Schedule {
   int actionCount() const;
   bool runsActionTagged(int tag) const;
 
-  void arm(std::string_view key, float seconds, bool repeats, std::function<void()> callback);
+  // `idle`, for a timer of every tick alone, says when its callback would change nothing if it ran,
+  // so that those ticks may be quiet; it is asked between ticks.
+  void arm(std::string_view key, float seconds, bool repeats, std::function<void()> callback,
+           std::function<bool()> idle = nullptr);
   void cancelTimer(std::string_view key);
   void cancelAllTimers();
   bool hasTimer(std::string_view key) const { return findTimer(key) != nullptr; }
@@ -45,6 +48,8 @@ class Schedule {
   void wake();
   // See `Scheduler::quietTicks`.
   std::uint64_t quietTicks() const;
+  // See `Scheduler::skip`.
+  void skip(std::uint64_t ticks);
 
  private:
   friend class Scheduler;
@@ -65,11 +70,14 @@ class Schedule {
     double remaining;
     bool repeats;
     std::uint64_t armedAt;
+    std::function<bool()> idle;
     bool over = false;
   };
 
   Timer* findTimer(std::string_view key) const;
   void stop(RunningAction& action);
+  // Takes the action's next tick.
+  void step(RunningAction& action);
   void stepActions(std::uint64_t now);
   void stepTimers(std::uint64_t now);
   // True if anything is left to do.
@@ -88,10 +96,14 @@ class Scheduler {
  public:
   // Whatever is started during a tick takes its first step in the next.
   void tick();
-  // How many of the coming ticks are sure to change nothing but the count of the timers: none while
-  // an action runs, and otherwise those before the first timer comes due. `kNoEnd` if nothing
-  // waits.
+  // How many of the coming ticks are sure to change nothing but the count of the timers and of
+  // the actions: those before the first timer comes due and before any action changes what is seen
+  // or heard, as one that only waits does not, nor one that only changes a hidden node. `kNoEnd`
+  // if nothing waits.
   std::uint64_t quietTicks() const;
+  // Has that many ticks, no more than `quietTicks`, pass at once: the timers count them down and
+  // the actions take them in one step, which leaves all as if each had been a tick of its own.
+  void skip(std::uint64_t ticks);
 
  private:
   friend class Schedule;

@@ -29,10 +29,16 @@ Phase5::Phase5() {
 
   after("EntrySound", 1.0f, [this] { room_.voice.EntrySound(); });
   armBackKeyAfter(2.0f);
-  everyFrame("update", [this] {
-    for (const auto& treatment : treatments_) treatment->update();
-  });
-  everyFrame("viewDone", [this] { viewDone(); });
+  // Treatments work on the face with a tool in hand, and the look is done when they all are.
+  everyFrame(
+      "update",
+      [this] {
+        for (const auto& treatment : treatments_) treatment->update();
+      },
+      [this] { return room_.hand.currentTool() == kNoTool; });
+  everyFrame(
+      "viewDone", [this] { viewDone(); },
+      [this] { return !std::ranges::all_of(treatments_, &Treatment::isDone); });
 }
 
 template <typename T, typename... Args>

@@ -86,12 +86,6 @@ void runTicks(Engine& engine, int count) {
   for (int tick = 0; tick < count; ++tick) engine.tick();
 }
 
-void runQuietTicks(Engine& engine, TickClock& clock, std::uint64_t quiet) {
-  for (auto due = clock.takeQuietTicks(TickClock::Clock::now(), quiet); due > 0; --due) {
-    engine.tick();
-  }
-}
-
 // A frame is shown when the tick after the one that it shows comes due, and is drawn in the
 // meantime. So frames follow each other a tick apart however much more one costs than the last,
 // unless it costs more than a tick.
@@ -107,6 +101,11 @@ void showWhenDue(SdlRenderer& renderer, SdlRenderer::Presented presented, const 
 }
 
 }  // namespace
+
+void runQuietTicks(Engine& engine, TickClock& clock, TickClock::Clock::time_point now,
+                   std::uint64_t quiet) {
+  engine.skipQuietTicks(clock.takeQuietTicks(now, quiet));
+}
 
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
   FrameLog frameLog;
@@ -153,11 +152,11 @@ void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer) {
                                                                      TickClock::Clock::now());
       const int milliseconds = static_cast<int>(std::max<std::int64_t>(wait.count(), 0));
       const bool woken = SDL_WaitEventTimeout(&event, milliseconds) != 0;
-      runQuietTicks(engine, clock, quiet);
+      runQuietTicks(engine, clock, TickClock::Clock::now(), quiet);
       if (woken) route();
     } else {
       std::this_thread::sleep_until(clock.nextTick());
-      runQuietTicks(engine, clock, quiet);
+      runQuietTicks(engine, clock, TickClock::Clock::now(), quiet);
     }
     while (SDL_PollEvent(&event) != 0) route();
   }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/platform/event_router.h"
 #include "engine/platform/sdl_renderer.h"
+#include "engine/platform/tick_clock.h"
 #include "engine/platform/window.h"
 
 namespace engine::platform {
@@ -28,6 +29,12 @@ void play(Application& application, Host& host, const PlayOptions& options);
 // until the game ends or is closed. While nothing moves it waits, and wakes for input, for posted
 // work, or for the next tick that changes something.
 void runFrames(Engine& engine, EventRouter& events, SdlRenderer& renderer);
+
+// Takes off `clock` the ticks that have come due by `now` and that `quiet`, what the engine said of
+// them before, knows to change nothing, and has them pass at once: after a long wait they cost the
+// first input no more than a short one.
+void runQuietTicks(Engine& engine, TickClock& clock, TickClock::Clock::time_point now,
+                   std::uint64_t quiet);
 
 // Makes `play` return after the present frame. Safe from any thread.
 void requestQuit();

@@ -17,6 +17,14 @@ constexpr int kForever = -1;
 // About 45 s of sound: more than any one scene plays, and a fraction of what all of them do.
 constexpr std::size_t kDecodedBytesKept = std::size_t{8} << 20;
 
+// Music that begins or comes back out of silence is faded in, since it would rarely come in where
+// its waveform crosses zero, and the jump to wherever it is would be heard as a click. SDL_mixer
+// changes the volume once for each buffer that it mixes, in steps of a tenth or so.
+constexpr int kFadeInMilliseconds = 250;
+
+// SDL_mixer keeps the id of the device that it opens to itself, and SDL lists no open devices: it
+// only tells the state of an id. It numbers the devices that it opens from 1 and has no more than
+// sixteen open at once, so these are every id that an open device can have.
 constexpr SDL_AudioDeviceID kMostDevicesLooked = 16;
 
 int toMixerVolume(float volume) {
@@ -89,7 +97,7 @@ bool Mixer::startEffect(SoundId id, const std::string& file, bool loop) {
 bool Mixer::playMusic(const std::string& file) {
   stopMusic();
   if (Stream stream = assets_.open(file)) music_.reset(Mix_LoadMUS_RW(stream.release(), SDL_TRUE));
-  const bool playing = music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
+  const bool playing = music_ && Mix_FadeInMusic(music_.get(), kForever, kFadeInMilliseconds) == 0;
   if (playing && paused_) Mix_PauseMusic();
   restIfSilent();
   return playing;
@@ -116,20 +124,42 @@ void Mixer::stopMusic() {
 void Mixer::setEffectsVolume(float volume) { Mix_Volume(kEveryChannel, toMixerVolume(volume)); }
 
 void Mixer::setMusicVolume(float volume) {
-  Mix_VolumeMusic(toMixerVolume(volume));
+  if (Mix_VolumeMusic(-1) == 0) {
+    fadeMusicInAt(toMixerVolume(volume));
+  } else {
+    Mix_VolumeMusic(toMixerVolume(volume));
+  }
   restIfSilent();
 }
 
 void Mixer::setPaused(bool paused) {
+  const bool resumes = paused_ && !paused;
   paused_ = paused;
   if (paused) {
     Mix_Pause(kEveryChannel);
     Mix_PauseMusic();
   } else {
     Mix_Resume(kEveryChannel);
-    Mix_ResumeMusic();
+    if (!resumes || !fadeMusicInAt(Mix_VolumeMusic(-1))) Mix_ResumeMusic();
   }
   restIfSilent();
+}
+
+// SDL_mixer fades in only as music starts, so music that comes back starts again where it stood.
+// It stops first, for nothing of it to be mixed at full volume in between, and since a fade is
+// undone if the music that fades is the music that plays.
+bool Mixer::fadeMusicInAt(int volume) {
+  const bool fades = music_ && !paused_ && Mix_PlayingMusic() != 0 && volume > 0;
+  const double position = fades ? Mix_GetMusicPosition(music_.get()) : 0;
+  if (fades) Mix_HaltMusic();
+  Mix_VolumeMusic(volume);
+  if (!fades) return false;
+  // Music that cannot be placed plays again from its start rather than not at all.
+  if (Mix_FadeInMusicPos(music_.get(), kForever, kFadeInMilliseconds, std::max(position, 0.0)) !=
+      0) {
+    Mix_FadeInMusic(music_.get(), kForever, kFadeInMilliseconds);
+  }
+  return true;
 }
 
 void Mixer::whenAnEffectEnds(std::function<void()> call) {

@@ -55,6 +55,8 @@ class Mixer {
   };
 
   bool isSounding() const;
+  // Sets the music's volume, and fades it in from silence if it sounds. True if it does.
+  bool fadeMusicInAt(int volume);
   Mix_Chunk* decoded(const std::string& file);
   void limitMemory();
   int channelToUse() const;

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <numbers>
 #include <span>
 #include <thread>
 
@@ -119,6 +124,115 @@ TEST_F(MixerTest, TheDeviceRestsWhileNothingSoundsAndGoesOnWhereItLeftOff) {
   ASSERT_TRUE(eventually([&] { return ended.load(); }));
   mixer_->restIfSilent();
   EXPECT_LE(wakeUpsAWhile(), 2) << "after the effect";
+}
+
+// Two seconds of a steady tone at half of full scale, as a WAV file.
+std::string tone(double hertz, double amplitude) {
+  constexpr int kRate = 44100;
+  constexpr int kFrames = 2 * kRate;
+  std::vector<Sint16> samples;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const auto sample = static_cast<Sint16>(
+        std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hertz * frame / kRate)));
+    samples.insert(samples.end(), {sample, sample});
+  }
+  const auto bytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
+  std::string file = "RIFF____WAVEfmt ____________________data____";
+  const auto put = [&file](std::size_t at, auto value) {
+    std::memcpy(file.data() + at, &value, sizeof value);
+  };
+  put(4, Uint32{36 + bytes});
+  put(16, Uint32{16});
+  put(20, Uint16{1});  // Plain samples,
+  put(22, Uint16{2});  // in stereo,
+  put(24, Uint32{kRate});
+  put(28, Uint32{kRate * 4});
+  put(32, Uint16{4});
+  put(34, Uint16{16});  // of 16 bits.
+  put(40, bytes);
+  file.append(reinterpret_cast<const char*>(samples.data()), bytes);
+  return file;
+}
+
+// What the mixer hands the sound device, from when it is made.
+class Recording {
+ public:
+  Recording() { Mix_SetPostMix(&Recording::hear, this); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+  ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+
+  // The samples since the last call, left and right in turn.
+  std::vector<Sint16> take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(samples_, {});
+  }
+
+ private:
+  static void hear(void* self, Uint8* stream, int bytes) {
+    auto& recording = *static_cast<Recording*>(self);
+    const std::span heard(reinterpret_cast<const Sint16*>(stream), bytes / sizeof(Sint16));
+    const std::lock_guard lock(recording.mutex_);
+    recording.samples_.insert(recording.samples_.end(), heard.begin(), heard.end());
+  }
+
+  std::mutex mutex_;
+  std::vector<Sint16> samples_;
+};
+
+int peakOf(std::span<const Sint16> samples) {
+  int peak = 0;
+  for (const Sint16 sample : samples) peak = std::max(peak, std::abs(int{sample}));
+  return peak;
+}
+
+// Music that sets in mid-wave, at whatever its level is there, is heard as a click. With a short
+// fade it sets in at a fraction of that, and is at its full level a moment later.
+TEST(MusicTest, StartsAndComesBackWithoutAClick) {
+  useDummyDevice();
+  const PatchedAssets folder;
+  constexpr int kLevel = 16384;
+  folder.write("tone.wav", tone(440, 0.5));
+  const AssetFolder assets(folder.path());
+  const auto mixer = Mixer::open(assets);
+  ASSERT_TRUE(mixer);
+
+  Recording recording;
+  const auto sleep = [](int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  };
+  const auto expectNoClick = [&](const char* how) {
+    sleep(700);
+    const std::vector<Sint16> heard = recording.take();
+    const auto onset = std::find_if(heard.begin(), heard.end(), [](Sint16 s) { return s != 0; });
+    constexpr std::ptrdiff_t kMillisecond = 2 * 44;
+    ASSERT_GT(heard.end() - onset, 600 * kMillisecond) << how;
+    const std::span from(onset, heard.end());
+    EXPECT_LT(peakOf(from.first(kMillisecond)), kLevel / 4) << how << ": its first millisecond";
+    EXPECT_GT(peakOf(from.subspan(400 * kMillisecond, 100 * kMillisecond)), kLevel * 9 / 10)
+        << how << ": 0.4 s later";
+  };
+  const auto silence = [&](const std::function<void()>& step) {
+    step();
+    sleep(200);
+    recording.take();
+  };
+
+  mixer->playMusic("tone.wav");
+  expectNoClick("started");
+  silence([&] { mixer->setMusicVolume(0); });
+  mixer->setMusicVolume(1);
+  expectNoClick("turned up again");
+  silence([&] { mixer->setPaused(true); });
+  mixer->setPaused(false);
+  expectNoClick("resumed");
+
+  // A loop that nobody hears keeps the device from resting, which changes nothing.
+  mixer->setEffectsVolume(0);
+  mixer->startEffect(1, kHum, true);
+  silence([&] { mixer->setMusicVolume(0); });
+  mixer->setMusicVolume(1);
+  expectNoClick("turned up again while the device mixes");
 }
 
 using AudioTest = StageTest;

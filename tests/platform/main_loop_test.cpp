@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/event_router.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/tick_clock.h"
 #include "engine/sprite.h"
 #include "tests/support/stage_test.h"
+#include "tests/support/x11_window.h"
 
 namespace testing_support {
 namespace {
@@ -100,41 +103,102 @@ TEST_F(EventRouterTest, AHeldEscapeGoesBackOnce) {
               ElementsAre("back"));
 }
 
-// The desktop host's own loop, on a stage that fades a sprite out and then stands still. Whether
-// it sleeps meanwhile is for a real window to show.
+// The desktop host's own loop, on a stage that fades a sprite out and then stands still: offscreen,
+// where it looks for events at every tick, and in a window under X11, where it waits for them.
 TEST_F(StageTest, WhileNothingMovesTimersAndPostedWorkComeOnTime) {
-  launchStage({}, {.width = 256, .height = 160, .draw = true});
-  platform::EventRouter router(Engine::current(), game().window());
-  platform::SdlRenderer& renderer = game().renderer();
-  stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
+  for (const bool onTheDisplay : {false, true}) {
+    SCOPED_TRACE(onTheDisplay ? "in a window under X11" : "offscreen");
+    std::optional<OnAVirtualDisplay> display;
+    if (onTheDisplay) {
+      ASSERT_TRUE(display.emplace().started()) << display->problem();
+    }
+    launchStage({}, {.width = 256, .height = 160, .draw = true, .onTheDisplay = onTheDisplay});
+    ASSERT_EQ(SDL_GetCurrentVideoDriver(), std::string(onTheDisplay ? "x11" : "offscreen"));
+    platform::EventRouter router(Engine::current(), game().window());
+    platform::SdlRenderer& renderer = game().renderer();
+    stage().add<Sprite>("Setting_next.png").run(fadeOut(0.5F));
 
-  const auto start = std::chrono::steady_clock::now();
-  const auto seconds = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  std::map<std::string, double> heard{{"posted", 1e9}};
-  std::size_t framesOfTheFade = 0;
-  std::jthread poster;
-  stage().after("still", 0.6F, [&] {
-    heard["still"] = seconds();
-    framesOfTheFade = renderer.framesShown();
-    poster = std::jthread([&] {
-      std::this_thread::sleep_for(300ms);
-      postToMainThread([&, posted = seconds()] { heard["posted"] = seconds() - posted; });
+    // From the first tick, which comes a tick after the first picture, however long that took.
+    auto start = std::chrono::steady_clock::now();
+    stage().after("first", 0, [&start] { start = std::chrono::steady_clock::now(); });
+    const auto seconds = [&start] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::map<std::string, double> heard{{"posted", 1e9}};
+    std::size_t framesOfTheFade = 0;
+    std::jthread poster;
+    stage().after("still", 0.6F, [&] {
+      heard["still"] = seconds();
+      framesOfTheFade = renderer.framesShown();
+      poster = std::jthread([&] {
+        std::this_thread::sleep_for(300ms);
+        postToMainThread([&, posted = seconds()] { heard["posted"] = seconds() - posted; });
+      });
     });
-  });
-  stage().after("end", 1.5F, [&] {
-    heard["end"] = seconds();
-    platform::requestQuit();
-  });
-  platform::runFrames(Engine::current(), router, renderer);
+    stage().after("end", 1.5F, [&] {
+      heard["end"] = seconds();
+      platform::requestQuit();
+    });
+    platform::runFrames(Engine::current(), router, renderer);
+    poster = {};
 
-  // With room for a machine that is busy with other work, and for the first picture, which the
-  // clock starts after: a fade that waited, or a tick counted wrong, is off by far more.
-  EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
-  EXPECT_NEAR(heard["still"], 0.6, 0.3);
-  EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
-  EXPECT_LT(heard["posted"], 0.1) << "from when it was posted";
+    // With room for a machine that is busy with other work: a fade that waited, a tick counted
+    // wrong or a timer that waited for the ticks of its still stretch to be made up one by one is
+    // off by far more.
+    EXPECT_GT(framesOfTheFade, 10U) << "of 30: a fade goes on at 60 Hz";
+    EXPECT_NEAR(heard["still"], 0.6, 0.3);
+    EXPECT_NEAR(heard["end"] - heard["still"], 0.9, 0.1);
+    EXPECT_LT(heard["posted"], 0.1) << "from when it was posted, where the wait would last 0.6 s";
+  }
+}
+
+constexpr TickClock::Clock::duration kTick = TickClock::Clock::duration(1s) / 60;
+
+// The ticks that the loop takes on its own clock: from `start` until `until`, through a still
+// stretch that lasts until `input`, as the loop would have them if it slept until then.
+std::uint64_t ticksUntil(TickClock::Clock::time_point start, TickClock::Clock::time_point input,
+                         const std::function<bool()>& until) {
+  TickClock clock(start);
+  platform::runQuietTicks(Engine::current(), clock, input, Engine::current().quietTicks());
+  for (int tick = 0; !until() && tick < 300'000; ++tick) {
+    for (int due = clock.takeTicks(clock.nextTick()); due > 0; --due) Engine::current().tick();
+  }
+  return static_cast<std::uint64_t>((clock.nextTick() - start) / kTick);
+}
+
+// However long it was still, the first input after it waits for no more than a frame.
+TEST_F(StageTest, ALongStillStretchCostsTheFirstInputNoMoreThanAFrame) {
+  const TickClock::Clock::time_point start;
+  for (const auto stretch : {1h, 24h}) {
+    TickClock clock(start);
+    ASSERT_EQ(Engine::current().quietTicks(), kNoEnd);
+    const auto before = std::chrono::steady_clock::now();
+    platform::runQuietTicks(Engine::current(), clock, start + stretch, kNoEnd);
+    const auto cost = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(cost, kTick) << std::chrono::duration_cast<std::chrono::hours>(stretch).count()
+                           << " h: " << std::chrono::duration<double>(cost).count() << " s";
+    EXPECT_GT(clock.nextTick(), start + stretch) << "none of its ticks is left to run";
+    EXPECT_LE(clock.nextTick(), start + stretch + kTick);
+  }
+}
+
+// Timers count the ticks of a still stretch, and come due on the tick that they would have
+// without one, however long it lasts.
+TEST_F(StageTest, TimersKeepTheirDueTicksThroughAStillStretch) {
+  const TickClock::Clock::time_point start;
+  const struct {
+    float seconds;
+    std::uint64_t dueTick;
+  } timers[] = {{0.1F, 6}, {1 / 3.0F, 20}, {2.5F, 150}, {3600.5F, 216'030}};
+  for (const auto& timer : timers) {
+    for (const std::chrono::seconds still : {0s, 1s, 3600s, 7200s}) {
+      launchStage();
+      bool fired = false;
+      stage().after("timer", timer.seconds, [&] { fired = true; });
+      EXPECT_EQ(ticksUntil(start, start + still, [&] { return fired; }), timer.dueTick)
+          << timer.seconds << " s, still for " << still.count() << " s";
+    }
+  }
 }
 
 TEST(TickClock, TicksSixtyTimesASecondOnAnyDisplay) {

@@ -5,6 +5,9 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdlib>
+
+#include "tests/support/process.h"
 
 namespace testing_support {
 
@@ -46,6 +49,42 @@ engine::platform::Surface pixelsOnTheServer(SDL_Window* window) {
   if (image != nullptr) image->f.destroy_image(image);
   if (library != nullptr) dlclose(library);
   return image != nullptr ? std::move(pixels) : nullptr;
+}
+
+namespace {
+
+void restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+std::optional<std::string> valueOf(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+OnAVirtualDisplay::OnAVirtualDisplay()
+    : display_(valueOf("DISPLAY")), driver_(valueOf("SDL_VIDEODRIVER")) {
+  static Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
+  if (!eventually([&] { return server.output().ends_with('\n') || server.hasEnded(); }) ||
+      server.hasEnded()) {
+    problem_ = "Xvfb did not start: " + server.errors();
+    return;
+  }
+  setenv("DISPLAY", (":" + linesOf(server.output()).front()).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  // An offscreen window before this one leaves SDL told to use no other.
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+OnAVirtualDisplay::~OnAVirtualDisplay() {
+  restore("DISPLAY", display_);
+  restore("SDL_VIDEODRIVER", driver_);
 }
 
 }  // namespace testing_support
