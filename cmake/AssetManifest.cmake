@@ -1,6 +1,7 @@
-# Writes the C++ table of every file in the assets folder, and of each picture's size in pixels, so
-# that the game can tell a damaged install from a whole one before it opens a window.
-# Usage: cmake -DASSETS=folder -DOUTPUT=file.cpp -P AssetManifest.cmake
+# Writes the C++ table of every file in the assets folder that the game reads, and of each picture's
+# size in pixels, so that the game can tell a damaged install from a whole one before it opens a
+# window.
+# Usage: cmake -DASSETS=folder -DOUTPUT=file.cpp [-DLEAVE_OUT=subfolder] -P AssetManifest.cmake
 
 file(GLOB_RECURSE files RELATIVE "${ASSETS}" "${ASSETS}/*")
 list(SORT files)
@@ -17,6 +18,11 @@ foreach(file IN LISTS files)
       "file by its name alone, so one of them has to be renamed.")
   endif()
   list(APPEND names "${name}")
+  # Files left out are not the game's, but they share its folder in the build, so their names
+  # count above all the same.
+  if(LEAVE_OUT AND file MATCHES "^${LEAVE_OUT}/")
+    continue()
+  endif()
   set(size "")
   if(file MATCHES "\\.png$")
     # The width and the height are the two big-endian words after the signature and "IHDR".

@@ -144,6 +144,9 @@ class InstalledGameTest : public testing::Test {
 TEST_F(InstalledGameTest, StartsFromAnyFolderAndRunsQuietlyOnItsOwnFiles) {
   EXPECT_TRUE(exists(installed("lib/glimmerwick/libglimmerwick.so")));
   EXPECT_FALSE(exists(installed("lib/libglimmerwick.so")));
+  // The toolbox is not in the game, and neither are its pictures.
+  EXPECT_TRUE(exists(installed("share/glimmerwick/assets/frame/play_portrait.png")));
+  EXPECT_FALSE(exists(installed("share/glimmerwick/assets/toolbox")));
 
   const Words command{kOffscreen, "SDL_AUDIODRIVER=alsa", "AUDIODEV=absent",
                       installed("bin/glimmerwick")};
