@@ -42,6 +42,7 @@ class Take:
     `voiced`: the line starts on a vowel, so that anything unvoiced before it is breath.
     `length` scales how long she takes over the plain reading's pace; under 1 is quicker.
     `noise` is how much her voice varies; the model's own, 0.667, is livelier than NOISE.
+    `pause` is what each pause within the line is cut to, in seconds.
     """
 
     phonemes: str
@@ -49,6 +50,7 @@ class Take:
     voiced: bool = False
     length: float = 1.0
     noise: float = NOISE
+    pause: float = COMMA
 
 
 TAKES = {
@@ -59,8 +61,10 @@ TAKES = {
     "Gorgeous!": Take("ɡˈɔːdʒəs!", lead="sˌəʊ "),
     # The vowel is right; the breath before it makes "who". At the comma she runs the two words
     # into one; said as two exclamations they stay apart, and the pause between them is cut short.
-    # She draws a vowel before "!" out, so she is asked to be quick.
-    "Ooh, yay!": Take("ˈuː! jˈeɪ!", voiced=True, length=0.7),
+    # She draws a vowel before "!" out, so she is asked to be quick. Her "ooh" dies away over the
+    # last 0.15 s of its own length and "yay" opens softly, which is heard as pause too: with a
+    # pause of 0.05 s at the mark, what is heard between the two is 0.16 to 0.19 s.
+    "Ooh, yay!": Take("ˈuː! jˈeɪ!", voiced=True, length=0.7, pause=0.05),
     # The voice's own words, stopping for less at the comma. Read at her pace with a comma cut
     # short, it drags; said quickly, as an excited child says it, it does not.
     "Hey, these eyelashes look awesome!": Take(
@@ -119,12 +123,14 @@ def directed(voice: Signal, take: Take, lengths: list[list[str]]) -> Signal:
         first = len(take.lead)
         voice, starts, phonemes = voice[starts[first] :], starts - starts[first], phonemes[first:]
         starts = starts[first:]
-    return gated(shortened(voice, phonemes, starts), take.voiced)
+    return gated(shortened(voice, phonemes, starts, take.pause), take.voiced)
 
 
-def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
+def shortened(
+    voice: Signal, phonemes: list[str], starts: np.ndarray, pause: float = COMMA
+) -> Signal:
     """Cuts the pause at each mark of BREAKS within the line, with the blank after it, down to
-    COMMA seconds. The mark that ends the line is left to the gate."""
+    `pause` seconds. The mark that ends the line is left to the gate."""
     inside = [
         index
         for index, phoneme in enumerate(phonemes)
@@ -133,7 +139,7 @@ def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
     for index in reversed(inside):
         blank = phonemes[index + 1 : index + 2] == [" "]
         start, end = starts[index], starts[index + 2 if blank else index + 1]
-        excess = end - start - samples(COMMA)
+        excess = end - start - samples(pause)
         if excess > 0:
             cut = (start + end - excess) // 2
             voice = joined(voice[:cut], voice[cut + excess :])
