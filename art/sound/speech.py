@@ -72,6 +72,11 @@ TAKES = {
     ),
     # Alone, the /w/ starts on a breath; after "oh" it is voiced from the start.
     "Wow, I am ready!": Take("wˈaʊ, aɪɐm ɹˈɛdi!", lead="ˈəʊ "),
+    # Run on into "it", the /m/ of "comb" starts "it" and her vowel is short and far forward: it is
+    # heard as "Kermit" or "Comet". As a word of its own before a comma, she draws the vowel out
+    # and closes it on the /m/; "it" opens on a catch of the breath, as a vowel does after a
+    # pause, and the pause is cut to 0.05 s so that the words still run on.
+    "Comb it properly!": Take("kˈəʊm, ʔɪt pɹˈɒpəli!", pause=0.05),
     # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
     # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
     "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
