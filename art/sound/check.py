@@ -4,7 +4,8 @@ Every file is decoded by SDL2_mixer. Loudness, peak, lead-in and loop seams are 
 A panel of four speech recognisers, which know nothing of the lines, hears each voice line; the
 expected words and what each listener heard are compared as espeak-ng's phonemes, so that words
 that sound alike cost nothing. A line fails when three of the four miss more than a quarter of
-its phonemes, or more than one of a short line's.
+its phonemes, or more than one of a short line's, and when a word that carries it is heard by
+fewer than three: one vowel changed passes the first rule, but makes "comb" "kerm".
 """
 
 import argparse
@@ -29,6 +30,16 @@ from art.sound.mastering import VOICE, loudness
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sound"
 # How many listeners of the panel have to miss a line for it to fail.
 PANEL_MAJORITY = 3
+
+# Words that are said in a weak form, which listeners hear run into the words around them ("I am"
+# as "I'm", "for the" as one syllable): every other word of a line carries it.
+WEAK = frozenset(
+    "a am an and are as at but can could do does for from had has have he her him his is me must"
+    " of shall she should some than that the them there to us was we were you your".split()
+)
+# espeak-ng writes the vowels of "fire" and "our" as one sound or as two, as the words around
+# them fall: "drier" and "dryer" would differ.
+SPLIT = {"aɪə": ("aɪ", "ə"), "aʊə": ("aʊ", "ə")}
 
 LIMITS = {
     "loudness error (dB)": 1.0,
@@ -104,7 +115,8 @@ def phonemes(text: str) -> tuple[str, ...]:
         text=True,
         check=True,
     ).stdout
-    return tuple(sound for sound in re.split(r"[\s_ˈˌ]+", said) if sound)
+    sounds = (SPLIT.get(sound, (sound,)) for sound in re.split(r"[\s_ˈˌ]+", said) if sound)
+    return tuple(part for parts in sounds for part in parts)
 
 
 def misses(said: Sequence[str], heard: Sequence[str]) -> int:
@@ -125,6 +137,39 @@ def allowance(said: Sequence[str]) -> float:
 def carried(said: Sequence[str], heard: list[Sequence[str]]) -> bool:
     """A line fails only when most of the panel misses it: one listener alone may be wrong."""
     return sum(misses(said, phones) > allowance(said) for phones in heard) < PANEL_MAJORITY
+
+
+def nearest(word: Sequence[str], heard: Sequence[str]) -> int:
+    """How many phonemes of a word are heard wrong, left out or put in, in the stretch of what was
+    heard that comes nearest to it. Where words start and end cannot be heard, so is ignored."""
+    row = [0] * (len(heard) + 1)  # The stretch may start anywhere: no cost before it.
+    for i, expected in enumerate(word, 1):
+        previous, row = row, [i] + [0] * len(heard)
+        for j, got in enumerate(heard, 1):
+            row[j] = min(previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (expected != got))
+    return min(row)  # It may end anywhere too.
+
+
+def carriers(text: str) -> list[str]:
+    """The words of a line that carry it: all but those said weakly."""
+    return [word for word in re.findall(r"[a-z']+", text.lower()) if word not in WEAK]
+
+
+def word_heard(word: str, heard: Sequence[str]) -> bool:
+    """Whether a listener heard the word, or one that sounds the same. A word of up to three
+    phonemes has to be heard whole, for one more makes another word; a longer one may miss one in
+    four."""
+    said = phonemes(word)
+    return nearest(said, heard) <= len(said) // 4
+
+
+def unheard(text: str, heard: list[Sequence[str]]) -> list[str]:
+    """The words that carry the line and that most of the panel did not hear."""
+    return [
+        word
+        for word in carriers(text)
+        if sum(word_heard(word, phones) for phones in heard) < PANEL_MAJORITY
+    ]
 
 
 def recognise(signals: list[Signal]) -> dict[str, list[str]]:
@@ -179,7 +224,10 @@ def check_speech(signals: dict[str, Signal], verbose: bool) -> list[str]:
             f"{count}{'*' if count > allowance(said) else ' '}".rjust(len(listener))
             for listener, count in zip(listeners, counts)
         ]
-        verdict = "" if carried(said, phones) else "  FAILS"
+        missed = unheard(LINES[sound.stem], phones)
+        reasons = [] if carried(said, phones) else ["not carried"]
+        reasons += [f'"{word}" misheard' for word in missed]
+        verdict = f"  FAILS: {', '.join(reasons)}" if reasons else ""
         row = f"{LINES[sound.stem]:{width}}  {len(said):8}  {allowance(said):7.2f}  "
         print(row + "  ".join(cells) + verdict)
         if verbose or verdict:
@@ -187,10 +235,11 @@ def check_speech(signals: dict[str, Signal], verbose: bool) -> list[str]:
                 print(f'    {listener}: "{words}"')
         if verdict:
             misheard = ", ".join(f'"{words}"' for words in transcripts)
-            faults.append(f"{sound.name}: not carried, heard as {misheard}")
+            faults.append(f"{sound.name}: {', '.join(reasons)}, heard as {misheard}")
     print(
         f"{len(spoken) - len(faults)} of {len(spoken)} voice lines carried; * marks a listener"
-        " that missed more than the allowance"
+        " that missed more than the allowance; a line also fails when a word that carries it is"
+        f" heard by fewer than {PANEL_MAJORITY}"
     )
     return faults
 

@@ -16,14 +16,68 @@ import wave
 import numpy as np
 
 
+def lost(failure: BaseException) -> bool:
+    """Whether a connection could not be made or broke off. The hub's HTTP client has errors of
+    its own for that, which are no ConnectionError, under a name that its versions share."""
+    names = {kind.__name__ for kind in type(failure).__mro__}
+    return isinstance(failure, (ConnectionError, TimeoutError)) or "TransportError" in names
+
+
+def status(failure: BaseException) -> int | None:
+    response = getattr(failure, "response", None)
+    return getattr(response, "status_code", None)
+
+
+def causes(failure: BaseException):
+    while failure is not None:
+        yield failure
+        failure = failure.__cause__ or failure.__context__
+
+
+def diagnosis(repository: str, revision: str, ask, failure: BaseException) -> str:
+    """What stopped a model from loading. Hub clients report any failure as a lost connection
+    when nothing is cached, so the hub is asked again, one question at a time: whether it can be
+    reached and serves the repository at all, then whether it has the revision. `ask(repository,
+    revision)` raises as the hub's client does; a revision of None asks for the main branch."""
+    for revision_asked in (None, revision):
+        try:
+            ask(repository, revision_asked)
+        except Exception as refused:
+            code = status(refused)
+            if lost(refused):
+                return f"no connection to the model hub: {refused}"
+            if revision_asked is None:
+                return f"{repository} is not served by the model hub" + (
+                    f" ({code})" if code else ""
+                )
+            if code in (400, 404) or "Revision" in type(refused).__name__:
+                return f"{repository} has no revision {revision}"
+            return f"{repository} at {revision}: {type(refused).__name__}: {refused}".split("\n")[0]
+    # The repository and its revision are there, so something in them is missing or broken.
+    if any(status(cause) == 404 for cause in causes(failure)):
+        return f"not found in {repository} at {revision}"
+    deepest = list(causes(failure))[-1]
+    return f"{type(deepest).__name__}: {deepest}".split("\n")[0]
+
+
+def hub_question(repository: str, revision: str | None) -> None:
+    from huggingface_hub import HfApi
+
+    HfApi().model_info(repository, revision=revision)
+
+
+def explained(repository: str, revision: str, failure: BaseException) -> str:
+    return f"cannot load {repository}: {diagnosis(repository, revision, hub_question, failure)}"
+
+
 def fetch(repository: str, revision: str, *files: str) -> None:
     from huggingface_hub import hf_hub_download
 
     for file in files:
         try:
             print(hf_hub_download(repository, file, revision=revision))
-        except Exception as failure:  # The hub explains at length.
-            sys.exit(f"{file}: {type(failure).__name__}: {str(failure).split('. ')[0]}")
+        except Exception as failure:
+            sys.exit(f"{file}: {diagnosis(repository, revision, hub_question, failure)}")
 
 
 def speak(
@@ -89,12 +143,15 @@ def hear(repository: str, revision: str, *files: str) -> None:
     # The machines that bake are shared, so the listeners keep to the background and a few cores.
     os.nice(10)
     torch.set_num_threads(min(3, os.cpu_count() or 1))
-    processor = AutoProcessor.from_pretrained(repository, revision=revision)
     if "whisper" in repository:
         from transformers import WhisperForConditionalGeneration as Recogniser
     else:
         from transformers import Wav2Vec2ForCTC as Recogniser
-    recogniser = Recogniser.from_pretrained(repository, revision=revision).eval()
+    try:
+        processor = AutoProcessor.from_pretrained(repository, revision=revision)
+        recogniser = Recogniser.from_pretrained(repository, revision=revision).eval()
+    except OSError as failure:  # What the loaders raise for anything that cannot be had.
+        sys.exit(explained(repository, revision, failure))
     for start in range(0, len(files), 8):
         sounds = [np.fromfile(file, "<i2") / 32768 for file in files[start : start + 8]]
         with torch.inference_mode():

@@ -42,6 +42,7 @@ class Take:
     `voiced`: the line starts on a vowel, so that anything unvoiced before it is breath.
     `length` scales how long she takes over the plain reading's pace; under 1 is quicker.
     `noise` is how much her voice varies; the model's own, 0.667, is livelier than NOISE.
+    `pause` is what each pause within the line is cut to, in seconds.
     """
 
     phonemes: str
@@ -49,6 +50,7 @@ class Take:
     voiced: bool = False
     length: float = 1.0
     noise: float = NOISE
+    pause: float = COMMA
 
 
 TAKES = {
@@ -59,8 +61,10 @@ TAKES = {
     "Gorgeous!": Take("ɡˈɔːdʒəs!", lead="sˌəʊ "),
     # The vowel is right; the breath before it makes "who". At the comma she runs the two words
     # into one; said as two exclamations they stay apart, and the pause between them is cut short.
-    # She draws a vowel before "!" out, so she is asked to be quick.
-    "Ooh, yay!": Take("ˈuː! jˈeɪ!", voiced=True, length=0.7),
+    # She draws a vowel before "!" out, so she is asked to be quick. Her "ooh" dies away over the
+    # last 0.15 s of its own length and "yay" opens softly, which is heard as pause too: with a
+    # pause of 0.05 s at the mark, what is heard between the two is 0.16 to 0.19 s.
+    "Ooh, yay!": Take("ˈuː! jˈeɪ!", voiced=True, length=0.7, pause=0.05),
     # The voice's own words, stopping for less at the comma. Read at her pace with a comma cut
     # short, it drags; said quickly, as an excited child says it, it does not.
     "Hey, these eyelashes look awesome!": Take(
@@ -68,6 +72,11 @@ TAKES = {
     ),
     # Alone, the /w/ starts on a breath; after "oh" it is voiced from the start.
     "Wow, I am ready!": Take("wˈaʊ, aɪɐm ɹˈɛdi!", lead="ˈəʊ "),
+    # Run on into "it", the /m/ of "comb" starts "it" and her vowel is short and far forward: it is
+    # heard as "Kermit" or "Comet". As a word of its own before a comma, she draws the vowel out
+    # and closes it on the /m/; "it" opens on a catch of the breath, as a vowel does after a
+    # pause, and the pause is cut to 0.05 s so that the words still run on.
+    "Comb it properly!": Take("kˈəʊm, ʔɪt pɹˈɒpəli!", pause=0.05),
     # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
     # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
     "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
@@ -119,12 +128,14 @@ def directed(voice: Signal, take: Take, lengths: list[list[str]]) -> Signal:
         first = len(take.lead)
         voice, starts, phonemes = voice[starts[first] :], starts - starts[first], phonemes[first:]
         starts = starts[first:]
-    return gated(shortened(voice, phonemes, starts), take.voiced)
+    return gated(shortened(voice, phonemes, starts, take.pause), take.voiced)
 
 
-def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
+def shortened(
+    voice: Signal, phonemes: list[str], starts: np.ndarray, pause: float = COMMA
+) -> Signal:
     """Cuts the pause at each mark of BREAKS within the line, with the blank after it, down to
-    COMMA seconds. The mark that ends the line is left to the gate."""
+    `pause` seconds. The mark that ends the line is left to the gate."""
     inside = [
         index
         for index, phoneme in enumerate(phonemes)
@@ -133,7 +144,7 @@ def shortened(voice: Signal, phonemes: list[str], starts: np.ndarray) -> Signal:
     for index in reversed(inside):
         blank = phonemes[index + 1 : index + 2] == [" "]
         start, end = starts[index], starts[index + 2 if blank else index + 1]
-        excess = end - start - samples(COMMA)
+        excess = end - start - samples(pause)
         if excess > 0:
             cut = (start + end - excess) // 2
             voice = joined(voice[:cut], voice[cut + excess :])

@@ -24,19 +24,20 @@ def gaps(signal: np.ndarray) -> list[float]:
 
 class ShortenedTest(unittest.TestCase):
     def test_a_long_pause_at_a_comma_is_cut_to_what_an_excited_child_leaves(self):
-        for pause, blank, mark in (
-            (0.5, True, ","),
-            (0.5, False, ","),
-            (0.1, True, ","),
-            (0.5, True, "!"),
+        for pause, blank, mark, target in (
+            (0.5, True, ",", speech.COMMA),
+            (0.5, False, ",", speech.COMMA),
+            (0.1, True, ",", speech.COMMA),
+            (0.5, True, "!", speech.COMMA),
+            (0.5, True, "!", 0.05),  # A take that asks for less.
         ):
-            with self.subTest(pause=pause, blank=blank, mark=mark):
+            with self.subTest(pause=pause, blank=blank, mark=mark, target=target):
                 voice = np.concatenate([HUM, quiet(pause), HUM])
                 phonemes = ["a", mark, " ", "b"] if blank else ["a", mark, "b"]
                 marks = [0.2, pause * 0.7, pause * 0.3] if blank else [0.2, pause]
                 starts = np.round(np.cumsum([0, *marks]) * RATE).astype(int)
-                cut = speech.shortened(voice, phonemes, starts)
-                self.assertAlmostEqual(gaps(cut)[0], min(pause, speech.COMMA), delta=0.015)
+                cut = speech.shortened(voice, phonemes, starts, target)
+                self.assertAlmostEqual(gaps(cut)[0], min(pause, target), delta=0.015)
                 np.testing.assert_array_equal(cut[: samples(0.19)], HUM[: samples(0.19)])
                 np.testing.assert_array_equal(cut[-samples(0.19) :], HUM[-samples(0.19) :])
 
