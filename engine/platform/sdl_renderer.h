@@ -79,8 +79,6 @@ class SdlRenderer : public Renderer {
   virtual void swapWindow();
 
  private:
-  using Clock = PictureTexture::Clock;
-
   // What the window shows: enough to tell whether another frame would look the same.
   struct ShownFrame {
     struct Batch {
@@ -130,7 +128,6 @@ class SdlRenderer : public Renderer {
   PictureLoader pictures_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::optional<ShownFrame> shown_;
-  Clock::time_point lastPresent_;
   // Frames that change in part are drawn here, so that the next can keep what it does not change.
   // None while frames are drawn whole.
   std::optional<TargetTexture> kept_;
@@ -143,7 +140,6 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Rect> partsToShow_;
   PixelSize drawnSize_;
   std::size_t framesRedrawnInPart_ = 0;
-  int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.
