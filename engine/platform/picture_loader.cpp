@@ -107,11 +107,17 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   }
   if (ready) {
     heldInARow_ = 0;
-  } else if (++heldInARow_ > kMostFramesHeld) {
-    prepareWhole(list, surface);
-    ready = true;
+    return true;
   }
-  return ready;
+  if (++heldInARow_ > kMostFramesHeld) {
+    prepareWhole(list, surface);
+    return true;
+  }
+  heldFor_.clear();
+  forEachPicture(list, [&](const PictureTexture& picture) {
+    if (!picture.canBeDrawnNow()) heldFor_.push_back(picture.name());
+  });
+  return false;
 }
 
 void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden) {
@@ -193,6 +199,12 @@ bool PictureLoader::isSettled() const {
     return picture->state() == State::kWhole && isHeldLower(*picture) &&
            picture->density() > kHeldDensity && picture->lastWanted() < frame_;
   });
+}
+
+void PictureLoader::finishDecoding() {
+  for (const auto& picture : loaded()) {
+    if (isWithTheDecoder(*picture)) picture->decoding()->finish();
+  }
 }
 
 void PictureLoader::prepareWhole(const DrawList& list, PixelSize surface) {

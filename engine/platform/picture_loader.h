@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -50,6 +51,11 @@ class PictureLoader {
   // The second, once the frame has been drawn or held: uploads what `list` shows at a higher
   // density than it has, then what `hidden` will show, and then the rest, for the frame's share.
   void loadAhead(const DrawList& list, const DrawList& hidden);
+  // The pictures that the last frame held was held for.
+  const std::vector<std::string>& picturesHeldFor() const { return heldFor_; }
+  // Returns when what has been handed to the decoder is decoded, doing it here if need be. For
+  // runs that stand for a machine whose decoder keeps up with the frames.
+  void finishDecoding();
   // All that `list` shows, in a window of `surface`'s size, however long it takes.
   void prepareWhole(const DrawList& list, PixelSize surface);
   // All that `list` shows, at the density of the frames so far, however long it takes. For
@@ -85,6 +91,7 @@ class PictureLoader {
   std::vector<std::weak_ptr<PictureTexture>> pictures_;
   // The decodings that the last frame was held for, which the budget does not hold back.
   std::vector<std::shared_ptr<Decoding>> awaited_;
+  std::vector<std::string> heldFor_;
   SpareBackdrop spareBackdrop_;
   std::optional<Workers> decoder_;  // Last, so that it stops before the rest goes.
 };

@@ -55,6 +55,8 @@ class SdlRenderer : public Renderer {
   bool isSettled() const;
   // For when the window may have lost what it showed, as when it is uncovered.
   void forgetShownFrame() { shown_.reset(); }
+  // Returns when the pictures that have been handed to the decoder are decoded.
+  void finishDecoding() { pictures_.finishDecoding(); }
   // Returns when everything that has been asked for is drawn.
   void finish();
   // What `present` would show, as 24-bit RGB. Throws `std::runtime_error` if it cannot be drawn.
@@ -69,6 +71,8 @@ class SdlRenderer : public Renderer {
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
+  // The pictures that the last of those frames was held for.
+  const std::vector<std::string>& picturesHeldFor() const { return pictures_.picturesHeldFor(); }
   // How many of the frames shown were drawn again only where they differ from the one before.
   std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
   // What the window shows now, as 24-bit RGB; null before the first frame.
