@@ -71,22 +71,9 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   awaited_.clear();
   // In the order that they are drawn, which puts a backdrop first.
   std::vector<std::shared_ptr<Decoding>> urgent;
+  std::size_t decodedHere = 0;
   forEachPicture(list, [&](PictureTexture& picture) {
-    picture.markWanted(frame_);
-    if (picture.state() == State::kLetGo) picture.uploadNow(window_.renderer());
-    // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
-    // drawn again, so they are uploaded ahead like the rest.
-    if (const auto decoding = picture.raiseDensity(density_)) urgent.push_back(decoding);
-    if (!picture.isBeingReadied()) return;
-    if (const auto& decoding = picture.decoding(); !decoding->isFinished()) {
-      urgent.push_back(decoding);
-      if (!picture.canBeDrawnNow()) awaited_.push_back(decoding);
-    } else if (!picture.canBeDrawnNow()) {
-      // However long it takes: holding the frame back would cost a whole frame, and more than
-      // uploading any one picture does.
-      picture.uploadNow(window_.renderer());
-    }
-    ready = ready && picture.canBeDrawnNow();
+    ready = readyShown(picture, urgent, decodedHere) && ready;
   });
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
   // uncovered goes before the rest, so that a transition need not wait for it; one that was let go
@@ -105,19 +92,51 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   } else if (frame_ % kFramesBetweenLettingGo == 0) {
     letGoUnwanted();
   }
-  if (ready) {
-    heldInARow_ = 0;
-    return true;
+  if (ready) heldInARow_ = 0;
+  return ready || !hold(list, surface);
+}
+
+bool PictureLoader::readyShown(PictureTexture& picture,
+                               std::vector<std::shared_ptr<Decoding>>& urgent,
+                               std::size_t& decodedHere) {
+  picture.markWanted(frame_);
+  if (picture.state() == State::kLetGo) {
+    const std::shared_ptr<Decoding>& decoding = picture.decoding();
+    // Any one fits, and one that the decoder has done costs only its upload.
+    const std::size_t bytes = decoding->isFinished() ? 0 : decoding->byteCount();
+    if (bytes > 0 && decodedHere > 0 && decodedHere + bytes > mostDecodedHere()) {
+      urgent.push_back(decoding);
+      awaited_.push_back(decoding);
+      return false;
+    }
+    decodedHere += bytes;
+    picture.uploadNow(window_.renderer());
   }
+  // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
+  // drawn again, so they are uploaded ahead like the rest.
+  if (const auto decoding = picture.raiseDensity(density_)) urgent.push_back(decoding);
+  if (!picture.isBeingReadied()) return true;
+  if (const auto& decoding = picture.decoding(); !decoding->isFinished()) {
+    urgent.push_back(decoding);
+    if (!picture.canBeDrawnNow()) awaited_.push_back(decoding);
+  } else if (!picture.canBeDrawnNow()) {
+    // However long it takes: holding the frame back would cost a whole frame, and more than
+    // uploading any one picture does.
+    picture.uploadNow(window_.renderer());
+  }
+  return picture.canBeDrawnNow();
+}
+
+bool PictureLoader::hold(const DrawList& list, PixelSize surface) {
   if (++heldInARow_ > kMostFramesHeld) {
     prepareWhole(list, surface);
-    return true;
+    return false;
   }
   heldFor_.clear();
   forEachPicture(list, [&](const PictureTexture& picture) {
-    if (!picture.canBeDrawnNow()) heldFor_.push_back(picture.name());
+    if (picture.state() == State::kLoading) heldFor_.push_back(picture.name());
   });
-  return false;
+  return true;
 }
 
 void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden) {
@@ -179,6 +198,10 @@ std::size_t PictureLoader::spareBytes() const {
 
 std::size_t PictureLoader::mostLetGo() const {
   return backdropBytes(density_) / kBackdropShareLetGo;
+}
+
+std::size_t PictureLoader::mostDecodedHere() const {
+  return backdropBytes(density_) / kBackdropShareDecodedInAFrame;
 }
 
 bool PictureLoader::isHeldLower(const PictureTexture& picture) const {

@@ -51,7 +51,8 @@ class PictureLoader {
   // The second, once the frame has been drawn or held: uploads what `list` shows at a higher
   // density than it has, then what `hidden` will show, and then the rest, for the frame's share.
   void loadAhead(const DrawList& list, const DrawList& hidden);
-  // The pictures that the last frame held was held for.
+  // The pictures that the last frame held was held for and that had never been ready: not those
+  // let go that were more than it could decode again itself.
   const std::vector<std::string>& picturesHeldFor() const { return heldFor_; }
   // Returns when what has been handed to the decoder is decoded, doing it here if need be. For
   // runs that stand for a machine whose decoder keeps up with the frames.
@@ -64,6 +65,14 @@ class PictureLoader {
 
  private:
   void raiseDensity(PixelSize surface);
+  // Readies a picture that the frame shows, as far as it can at once, and puts its decoding among
+  // the `urgent` if it is still to be done. `decodedHere` counts the bytes that the frame has
+  // decoded itself. True if it can be drawn now.
+  bool readyShown(PictureTexture& picture, std::vector<std::shared_ptr<Decoding>>& urgent,
+                  std::size_t& decodedHere);
+  // For a frame whose pictures are not all ready: true if it is to be held, and false if it has
+  // been held for long enough and all of `list` has been readied now.
+  bool hold(const DrawList& list, PixelSize surface);
   // Puts the decodings before all the others, in their order, each the first time only.
   void hurry(const std::vector<std::shared_ptr<Decoding>>& decodings);
   // Hands the decoder what fits beside the pictures that it has decoded and that still wait.
@@ -73,6 +82,8 @@ class PictureLoader {
   void letGoUnwanted(std::optional<std::uint64_t> since = std::nullopt);
   // The largest picture that is let go when unwanted, in bytes.
   std::size_t mostLetGo() const;
+  // What a frame may decode itself of the pictures that it shows and that were let go, in bytes.
+  std::size_t mostDecodedHere() const;
   // A picture that is kept ready and large enough to be worth holding at fewer pixels.
   bool isHeldLower(const PictureTexture& picture) const;
   // Those still loaded, in the order that they were.

@@ -54,6 +54,11 @@ inline constexpr std::uint64_t kFramesBetweenLettingGo = 30;
 // No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
 // that frame a few milliseconds, and never holds it.
 inline constexpr std::size_t kBackdropShareLetGo = 5;
+// A frame decodes again at most this share of a backdrop of the pictures that it shows and that
+// were let go, the size of the largest one let go: that costs it a few milliseconds. Any more, as
+// when a page of let-go thumbnails comes back all at once, go to the decoder, and the frame is held
+// for them rather than stretched by however many there are.
+inline constexpr std::size_t kBackdropShareDecodedInAFrame = 5;
 // A larger picture that is kept ready, the fade's, is held with the fewest pixels that pictures
 // have while nothing draws it. A fade starts with it enlarged many times over and raises it at
 // once, and it is whole again well before the fade draws it near its own size.

@@ -71,7 +71,7 @@ class SdlRenderer : public Renderer {
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
-  // The pictures that the last of those frames was held for.
+  // The pictures that the last of those frames was held for and that had never been ready.
   const std::vector<std::string>& picturesHeldFor() const { return pictures_.picturesHeldFor(); }
   // How many of the frames shown were drawn again only where they differ from the one before.
   std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }

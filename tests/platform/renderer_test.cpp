@@ -399,6 +399,50 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   EXPECT_DOUBLE_EQ(game().stats().textureMb, whole);
 }
 
+// A frame that shows again more pictures that were let go than it can decode itself in a few
+// milliseconds hands the rest to the decoder and is held for them, rather than stretched.
+TEST_F(RendererTest, PicturesLetGoThatComeBackAllAtOnceAreDecodedWithinAFramesBudget) {
+  // Each a little over a tenth of a backdrop, 300 by 225 units.
+  const std::vector<std::string> files{"one.png", "two.png", "three.png"};
+  for (const std::string& file : files) {
+    paint(file, {600, 450}, [](int, int) { return Rgba{200, 100, 40, 255}; });
+  }
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  std::vector<Sprite*> sprites;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    sprites.push_back(&place(scene, files[i], {200 + 300 * static_cast<float>(i), 400}));
+  }
+  const auto picture = [&](std::size_t i) -> const platform::PictureTexture& {
+    return dynamic_cast<const platform::PictureTexture&>(*sprites[i]->texture());
+  };
+  const auto all = [&](PictureState state) {
+    return picture(0).state() == state && picture(1).state() == state &&
+           picture(2).state() == state;
+  };
+  // In real time, because decoding goes on beside the frames.
+  const auto until = [&](PictureState state) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!all(state) && std::chrono::steady_clock::now() < deadline) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  until(PictureState::kWhole);
+  for (Sprite* sprite : sprites) sprite->setVisible(false);
+  frames(300);
+  ASSERT_TRUE(all(PictureState::kLetGo));
+
+  game().stats();  // Counts afresh from here.
+  for (Sprite* sprite : sprites) sprite->setVisible(true);
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 1);
+  until(PictureState::kWhole);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_THAT(game().picture().at({200 + 300 * static_cast<float>(i), 400}),
+                Is(Color{200, 100, 40}));
+  }
+}
+
 // Once a transition begins, what the scene that it leaves did not show is of no more use, while
 // what the scene that it brings in shows is, however long ago that was loaded.
 TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {

@@ -1,9 +1,9 @@
 // Every picture that a scene can show is loaded before the frame that first shows it. Played
 // through with every frame drawn, on a machine whose decoder keeps up with the frames, no frame is
-// held for its pictures after the splash, which cuts to the menu before they can be decoded. The
-// one exception is what the girl is dressed or made up in: each item is decoded as it is chosen,
-// since all of them would take some 240 MiB at the files' density, and the frame that puts it on
-// waits for it.
+// held for a picture that had never been ready, after the splash, which cuts to the menu before
+// its pictures can be decoded. The one exception is what the girl is dressed or made up in: each
+// item is decoded as it is chosen, since all of them would take some 240 MiB at the files'
+// density, and the frame that puts it on waits for it.
 #include <gmock/gmock.h>
 
 #include "tests/support/play_catalogue.h"

@@ -99,7 +99,8 @@ class Driver {
   // The figures since the last call.
   Stats stats();
   // For running the desktop host's own loop on the game, in a window that `draw` opens.
-  // With `draw`, the pictures that frames were held for since the last call, once for each frame.
+  // With `draw`, the pictures that frames were held for since the last call, once for each frame,
+  // of those that had never been ready.
   std::vector<std::string> takePicturesHeldFor();
   engine::platform::SdlRenderer& renderer();
   const engine::platform::Window& window() const;
