@@ -157,15 +157,6 @@ void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden) {
   startDecoding();
 }
 
-std::vector<std::shared_ptr<PictureTexture>> PictureLoader::loaded() {
-  std::erase_if(pictures_,
-                [](const std::weak_ptr<PictureTexture>& gone) { return gone.expired(); });
-  std::vector<std::shared_ptr<PictureTexture>> alive;
-  alive.reserve(pictures_.size());
-  for (const auto& picture : pictures_) alive.push_back(picture.lock());
-  return alive;
-}
-
 void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
   const std::uint64_t wantedSince = since ? *since : frame_ - std::min(frame_, kFramesUnwanted);
   bool letGo = false;
@@ -176,15 +167,17 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
     letGo = true;
   }
   const std::size_t most = mostLetGo();
-  for (const auto& picture : loaded()) {
-    if (picture->state() != State::kWhole || picture->lastWanted() >= wantedSince) continue;
-    if (!picture->isKeptReady() && picture->byteCount() <= most) {
-      picture->letGo();
+  std::erase_if(pictures_,
+                [](const std::weak_ptr<PictureTexture>& gone) { return gone.expired(); });
+  forEachLoaded([&](PictureTexture& picture) {
+    if (picture.state() != State::kWhole || picture.lastWanted() >= wantedSince) return;
+    if (!picture.isKeptReady() && picture.byteCount() <= most) {
+      picture.letGo();
       letGo = true;
-    } else if (isHeldLower(*picture) && !since) {
-      picture->lowerDensity(kHeldDensity);
+    } else if (isHeldLower(picture) && !since) {
+      picture.lowerDensity(kHeldDensity);
     }
-  }
+  });
 #ifdef __GLIBC__
   // Pixels this small lie among the rest of the heap, which glibc gives back only from its top.
   if (letGo) malloc_trim(0);
@@ -225,9 +218,9 @@ bool PictureLoader::isSettled() const {
 }
 
 void PictureLoader::finishDecoding() {
-  for (const auto& picture : loaded()) {
-    if (isWithTheDecoder(*picture)) picture->decoding()->finish();
-  }
+  forEachLoaded([](const PictureTexture& picture) {
+    if (isWithTheDecoder(picture)) picture.decoding()->finish();
+  });
 }
 
 void PictureLoader::prepareWhole(const DrawList& list, PixelSize surface) {
@@ -259,15 +252,15 @@ void PictureLoader::startDecoding() {
   std::size_t bytes = 0;
   // Loading or changing, in the order that they were loaded; and those hurried, let go ones too.
   std::vector<std::shared_ptr<Decoding>> waiting;
-  for (const auto& picture : loaded()) {
-    const std::shared_ptr<Decoding>& decoding = picture->decoding();
-    if (!decoding) continue;
+  forEachLoaded([&](const PictureTexture& picture) {
+    const std::shared_ptr<Decoding>& decoding = picture.decoding();
+    if (!decoding) return;
     if (decoding->isHanded()) {
       bytes += decoding->byteCount();
-    } else if (!decoding->isFinished() && (picture->isBeingReadied() || decoding->isHurried())) {
+    } else if (!decoding->isFinished() && (picture.isBeingReadied() || decoding->isHurried())) {
       waiting.push_back(decoding);
     }
-  }
+  });
   std::ranges::stable_sort(waiting, std::ranges::greater(), &Decoding::hurriedAs);
   const std::size_t budget = kBackdropsDecodedAhead * backdropBytes(density_);
   const auto isAwaited = [&](const std::shared_ptr<Decoding>& decoding) {
@@ -298,10 +291,8 @@ void PictureLoader::startDecoding() {
 }
 
 void PictureLoader::uploadAhead(Clock::time_point deadline) {
-  for (const auto& picture : loaded()) {
-    if (Clock::now() >= deadline) return;
-    picture->uploadAhead(window_.renderer(), deadline);
-  }
+  forEachLoaded(
+      [&](PictureTexture& picture) { picture.uploadAhead(window_.renderer(), deadline); });
 }
 
 }  // namespace engine::platform

@@ -87,7 +87,12 @@ class PictureLoader {
   // A picture that is kept ready and large enough to be worth holding at fewer pixels.
   bool isHeldLower(const PictureTexture& picture) const;
   // Those still loaded, in the order that they were.
-  std::vector<std::shared_ptr<PictureTexture>> loaded();
+  template <typename Each>
+  void forEachLoaded(const Each& each) const {
+    for (const auto& loaded : pictures_) {
+      if (const auto picture = loaded.lock()) each(*picture);
+    }
+  }
 
   Window& window_;
   float density_;

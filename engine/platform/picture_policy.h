@@ -47,9 +47,9 @@ inline constexpr int kMostFramesHeld = 30;
 // texture that a backdrop leaves for the next goes as long after the last switch began.
 inline constexpr std::uint64_t kFramesUnwanted = 240;
 // Looking for what to give back walks every picture that is loaded, and giving some back trims the
-// heap, which costs a millisecond or more: neither is worth doing in every frame. Half a second
-// late on four seconds changes nothing that can be seen or measured, and a still screen that waits
-// to give something back draws at most this many more frames before it sleeps.
+// whole heap: neither is worth doing in every frame. Half a second late on four seconds changes
+// nothing that can be seen, and a still screen that waits to give something back, or to hold the
+// fade's picture smaller, draws at most this many frames more before it sleeps.
 inline constexpr std::uint64_t kFramesBetweenLettingGo = 30;
 // No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
 // that frame a few milliseconds, and never holds it.
