@@ -1,5 +1,7 @@
 #include "Classes/frame/chooser_front.h"
 
+#include <array>
+
 #include "Classes/frame/globals.h"
 #include "Classes/frame/helpers.h"
 #include "Classes/frame/title.h"
@@ -9,27 +11,30 @@ namespace game {
 namespace {
 
 constexpr float kTitleScale = 0.5f;
-constexpr const char* kBackground = "Level_Background.png";
-constexpr const char* kShadow = "shadow.png";
-constexpr const char* kBuilding = "Level_building.png";
-constexpr const char* kTree = "Leveltree.png";
+struct Piece {
+  const char* picture;
+  engine::Point position;
+};
+
+// Back to front, which puts the backdrop first. The tree stands on the bottom edge of the window.
+std::array<Piece, 4> pieces() {
+  return {{{"Level_Background.png", engine::kDesignCentre},
+           {"shadow.png", {533, 55}},
+           {"Level_building.png", {529, 384}},
+           {"Leveltree.png", {512, static_cast<float>(31 - I5_Height)}}}};
+}
 
 }  // namespace
 
 ChooserFront::ChooserFront(engine::Node& scene) {
-  createSprite(scene, kBackground, engine::kDesignCentre);
-  createSprite(scene, kShadow, {533, 55});
-  createSprite(scene, kBuilding, {529, 384});
-  createSprite(scene, kTree, {512, static_cast<float>(31 - I5_Height)});
+  for (const auto& [picture, position] : pieces()) createSprite(scene, picture, position);
   TitleSprite = &addTitle(scene, {537, 661}, 0);
   TitleSprite->setScale(kTitleScale);
 }
 
 std::vector<std::shared_ptr<engine::Texture>> ChooserFront::loadPictures() {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
-  for (const char* file : {kBackground, kBuilding, kTree, kShadow}) {
-    pictures.push_back(engine::textures().get(file));
-  }
+  for (const Piece& piece : pieces()) pictures.push_back(engine::textures().get(piece.picture));
   return pictures;
 }
 

@@ -12,7 +12,8 @@ namespace game {
 class ChooserFront {
  public:
   explicit ChooserFront(engine::Node& scene);
-  // Its pictures, the largest first, for a screen that leads to a chooser to load ahead.
+  // Its pictures, as it draws them, the backdrop first, for a screen that leads to a chooser to
+  // load ahead.
   static std::vector<std::shared_ptr<engine::Texture>> loadPictures();
 
   // A touch on the title makes it say its name and dance, unless it is at it already.

@@ -12,6 +12,12 @@ Sprite& createSprite(Node& parent, std::string_view file, Point position, int zO
   return sprite;
 }
 
+PicturesShownLater loadPictures(std::initializer_list<std::string_view> files) {
+  PicturesShownLater pictures;
+  for (const std::string_view file : files) pictures.push_back(textures().get(file));
+  return pictures;
+}
+
 ParticleSystem& AddParticle(Node& parent, std::string_view file, Point position, bool stopAtOnce,
                             bool removeWhenFinished, int zOrder) {
   ParticleSystem& system = parent.addChild(std::make_unique<ParticleSystem>(file), zOrder);

@@ -1,7 +1,10 @@
 // Short cuts for building and animating a scene.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
@@ -12,6 +15,11 @@ inline constexpr int kPulseActionTag = 5556;
 
 engine::Sprite& createSprite(engine::Node& parent, std::string_view file, engine::Point position,
                              int zOrder = 0);
+
+// What something shows only later, loaded with it, so that the pictures are decoded ahead and the
+// frame that first shows one need not wait for it. Held for as long as the result is.
+using PicturesShownLater = std::vector<std::shared_ptr<engine::Texture>>;
+PicturesShownLater loadPictures(std::initializer_list<std::string_view> files);
 
 engine::ParticleSystem& AddParticle(engine::Node& parent, std::string_view file,
                                     engine::Point position, bool stopAtOnce = false,

@@ -1,16 +1,13 @@
 #include "Classes/salon/face.h"
 
+#include <array>
+
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/helpers.h"
 #include "Classes/salon/draw_order.h"
 #include "Classes/salon/hair_salon_view_config.h"
 
 namespace game::salon {
-
-struct Face::Expression {
-  const char* brows;
-  const char* lips;
-};
 
 namespace {
 
@@ -23,6 +20,13 @@ constexpr const char* kHappyLips = "HV_Lips_Happy.png";
 constexpr const char* kAngryBrows = "HV_Eyebrow_Angry.png";
 constexpr const char* kSadBrows = "HV_Eyebrow_Sad.png";
 constexpr const char* kNormalBrows = "HV_Eyebrow_Normal.png";
+
+constexpr Face::Expression kHappy{kHappyBrows, kHappyLips};
+constexpr Face::Expression kAngry{kAngryBrows, kPoutingLips};
+constexpr Face::Expression kSad{kSadBrows, kPoutingLips};
+constexpr Face::Expression kNormal{kNormalBrows, kNormalLips};
+// Every face that she pulls. She blinks with `kEyesShut`.
+constexpr std::array kExpressions{kHappy, kAngry, kSad, kNormal};
 
 constexpr const char* kBlinkTimer = "EyeAnimation";
 constexpr const char* kShutTimer = "closeEyes";
@@ -45,10 +49,12 @@ Face::Face(Node& stage)
       CharacterLips(addPart(kNormalLips, "Character_Lips")),
       CharacterEyeLash(addPart("salon_eyeani_1.png", "Character_EyeLash")),
       CharacterEyeAnimation(addPart(kEyesOpen, "Character_EyeAnimation")) {
-  for (const char* picture :
-       {kHappyBrows, kHappyLips, kAngryBrows, kSadBrows, kPoutingLips, kNormalBrows, kEyesShut}) {
-    expressions_.push_back(textures().get(picture));
+  for (const Expression& expression : kExpressions) {
+    for (const char* picture : {expression.brows, expression.lips}) {
+      expressions_.push_back(textures().get(picture));
+    }
   }
+  expressions_.push_back(textures().get(kEyesShut));
   CharacterEyeWhitePart.setScaleY(1.1f);
   CharacterLayer.setScaleX(kWideScreenScaleX);
   openEyes();
@@ -100,7 +106,7 @@ void Face::Random_Animation() {
 }
 
 void Face::Happy_Animation() {
-  wearBriefly({kHappyBrows, kHappyLips});
+  wearBriefly(kHappy);
   if (dice().oneIn(3) && !HappySoundGuard) {
     HappySoundGuard = true;
     stage_.after("funhappySoundON", kGigglePause, [this] { funhappySoundON(); });
@@ -108,9 +114,9 @@ void Face::Happy_Animation() {
   }
 }
 
-void Face::Angry_Animation() { wearBriefly({kAngryBrows, kPoutingLips}); }
-void Face::Sad_Animation() { wearBriefly({kSadBrows, kPoutingLips}); }
-void Face::Normal_Animation() { wear({kNormalBrows, kNormalLips}); }
+void Face::Angry_Animation() { wearBriefly(kAngry); }
+void Face::Sad_Animation() { wearBriefly(kSad); }
+void Face::Normal_Animation() { wear(kNormal); }
 
 void Face::wear(const Expression& expression) {
   CharacterEyeBrow.setTexture(expression.brows);

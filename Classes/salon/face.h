@@ -10,6 +10,12 @@ namespace game::salon {
 
 class Face {
  public:
+  // What she wears for a face that she pulls.
+  struct Expression {
+    const char* brows;
+    const char* lips;
+  };
+
   // Her timers and actions run on `stage`, so that stopping the scene stops them too.
   explicit Face(engine::Node& stage);
 
@@ -30,8 +36,6 @@ class Face {
   void Sad_Animation();
 
  private:
-  struct Expression;
-
   engine::Sprite& addPart(const char* picture, const char* key);
   void openEyes();
   void startBlinking();
@@ -52,8 +56,8 @@ class Face {
   engine::Sprite& CharacterLips;
   engine::Sprite& CharacterEyeLash;
   engine::Sprite& CharacterEyeAnimation;
-  // Loaded with her, since a face pulled on the way out of the scene would otherwise hold up the
-  // fade while its pictures are decoded.
+  // Those of every expression, loaded with her, since a face pulled on the way out of the scene
+  // would otherwise hold up the fade while its pictures are decoded.
   std::vector<std::shared_ptr<engine::Texture>> expressions_;
   bool HappySoundGuard = false;
 };

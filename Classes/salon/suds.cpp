@@ -27,6 +27,9 @@ Sprite& sprout(Node& batch, const char* picture, Point point) {
   return sprite;
 }
 
+constexpr const char* kBubble = "HV_ShampooBubble.png";
+constexpr const char* kDrop = "HV_sprywater.png";
+
 // As many as cover all of her front hair, measured. A new one then replaces the oldest, so that
 // rubbing on and on costs no more than covering her once.
 constexpr std::size_t kMostBubbles = 500;
@@ -39,15 +42,16 @@ void wipe(Node& batch, const Rect& area) {
 
 Suds::Suds(Node& stage)
     : DropBatch(stage.addChild(std::make_unique<Node>(), kDropZ)),
-      BubbleBatch(stage.addChild(std::make_unique<Node>(), kBubbleZ)) {}
+      BubbleBatch(stage.addChild(std::make_unique<Node>(), kBubbleZ)),
+      pictures_(loadPictures({kBubble, kDrop})) {}
 
 void Suds::addBubble(Point point) {
   if (BubbleBatch.childCount() >= kMostBubbles) BubbleBatch.children().front()->removeFromParent();
-  sprout(BubbleBatch, "HV_ShampooBubble.png", point).run(forever(randomPulse(0.7f)));
+  sprout(BubbleBatch, kBubble, point).run(forever(randomPulse(0.7f)));
 }
 
 void Suds::addDrop(const Strand& strand) {
-  Sprite& drop = sprout(DropBatch, "HV_sprywater.png", randomPointBelowRoot(strand));
+  Sprite& drop = sprout(DropBatch, kDrop, randomPointBelowRoot(strand));
   const Action pulse = randomPulse(dice().fraction());
   if (!strand.isFront()) {
     drop.run(pulse);

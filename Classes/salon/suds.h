@@ -1,6 +1,7 @@
 // What washing leaves in the hair: bubbles of foam and drops of water.
 #pragma once
 
+#include "Classes/frame/helpers.h"
 #include "Classes/salon/strand.h"
 
 namespace game::salon {
@@ -21,6 +22,8 @@ class Suds {
  private:
   engine::Node& DropBatch;
   engine::Node& BubbleBatch;
+  // The first bubble comes with the first rub.
+  PicturesShownLater pictures_;
 };
 
 }  // namespace game::salon

@@ -44,7 +44,7 @@ void SpotTreatment::move(SpaToolId tool, Point finger) {
 
 void SpotTreatment::remove(Sprite& spot) {
   audio().playEffect(recipe_.sound);
-  AddParticle(room_.scene, "EatingView_OrangeFruit.plist", spot.position()).setZOrder(100);
+  AddParticle(room_.scene, kBurst, spot.position()).setZOrder(100);
   spot.setPosition(kParked);
 }
 

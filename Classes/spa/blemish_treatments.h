@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Classes/spa/treatment.h"
+#include "engine/particle_system.h"
 
 namespace game::spa {
 
@@ -46,7 +47,12 @@ class SpotTreatment : public BlemishTreatment {
  private:
   void remove(Sprite& spot) override;
 
+  // Where a spot was, as it goes.
+  static constexpr const char* kBurst = "EatingView_OrangeFruit.plist";
+
   const SpotRecipe& recipe_;
+  // The first burst comes with the first spot taken away.
+  std::shared_ptr<engine::Texture> burstPicture_ = engine::ParticleSystem::pictureOf(kBurst);
 };
 
 class EyebrowTreatment : public BlemishTreatment {

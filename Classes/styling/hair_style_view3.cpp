@@ -8,6 +8,8 @@ using namespace styling;
 
 namespace {
 
+constexpr const char* kRollerButton = "HairButton5.png";
+constexpr const char* kRoller = "Roller.png";
 constexpr int kRollerZ = 9;
 constexpr int kGatheredZ = 10;
 
@@ -64,7 +66,8 @@ HairStyleView3::HairStyleView3()
     : StylingScene(kCurls, tool_particle3),
       hair_(CharacterLayer),
       RolledHair(addHidden(CharacterLayer, "Hair_img3_6.png", {520, 472}, kGatheredZ, 1.1f)),
-      CurledHair(addHidden(CharacterLayer, "Hair_img3_8.png", {521, 333}, kGatheredZ)) {
+      CurledHair(addHidden(CharacterLayer, "Hair_img3_8.png", {521, 333}, kGatheredZ)),
+      pictures_(loadPictures({kRollerButton, kRoller})) {
   for (const RollerLayout& roller : kRollers) {
     HairRoller.push_back(&addHidden(CharacterLayer, "Hair_img3_7.png", roller.position, kRollerZ));
     HairRoller.back()->setRotation(roller.rotation);
@@ -115,11 +118,11 @@ void HairStyleView3::gatherUp() {
 
 void HairStyleView3::swapCombForRoller() {
   putToolDown();
-  tools.button(Tool::kComb).setTexture("HairButton5.png");
+  tools.button(Tool::kComb).setTexture(kRollerButton);
   after("roller_call", 1, [this] { roller_call(); });
 }
 
-void HairStyleView3::roller_call() { tools.sprite(Tool::kComb).setTexture("Roller.png"); }
+void HairStyleView3::roller_call() { tools.sprite(Tool::kComb).setTexture(kRoller); }
 
 void HairStyleView3::setRollers(int count) {
   for (std::size_t i = 0; i < HairRoller.size(); ++i) {

@@ -2,6 +2,7 @@
 // stroke of the pin takes the rollers out again.
 #pragma once
 
+#include "Classes/frame/helpers.h"
 #include "Classes/styling/loose_hair.h"
 #include "Classes/styling/styling_scene.h"
 
@@ -27,6 +28,8 @@ class HairStyleView3 : public styling::StylingScene {
   Sprite& RolledHair;
   Sprite& CurledHair;
   std::vector<Sprite*> HairRoller;
+  // The comb's button and the comb turn into the roller's halfway.
+  PicturesShownLater pictures_;
 };
 
 }  // namespace game

@@ -7,35 +7,29 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/platform/picture_policy.h"
+
 namespace engine::platform {
 namespace {
 
-// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
-// any more would only pile up in memory while a scene loads beside the one that it replaces. What
-// a frame waits for is decoded whatever the budget, since it is uploaded as soon as it is.
-constexpr std::size_t kBackdropsDecodedAhead = 1;
-// A picture that no frame has wanted for this long, about four seconds of frames as they come
-// while something moves, gives back its pixels: such as a tool that lies unused, or the
-// thumbnails of a page that is not shown. A still screen is not drawn, and keeps what it has.
-constexpr std::uint64_t kFramesUnwanted = 240;
-constexpr std::uint64_t kFramesBetweenLettingGo = 30;
-// No larger than a share of a backdrop, so that decoding it again in the frame that wants it costs
-// that frame a few milliseconds, and never holds it.
-constexpr std::size_t kBackdropShareLetGo = 5;
-// A larger picture that is kept ready, the fade's, is held with the fewest pixels that pictures
-// have while nothing draws it. A fade starts with it enlarged many times over and raises it at
-// once, and it is whole again well before the fade draws it near its own size.
-constexpr float kHeldDensity = 1;
-
-// More threads ready a scene that is cut to a frame sooner, but each keeps a heap of its own that
-// is not given back: at 2560x1600, three held the dress-up 12 MiB above one.
-constexpr unsigned kDecoderThreads = 1;
+using namespace picture_policy;
+using State = PictureTexture::State;
 
 template <typename Each>
 void forEachPicture(const DrawList& list, const Each& each) {
   for (const DrawList::Batch& batch : list.batches()) {
     if (auto* picture = dynamic_cast<PictureTexture*>(batch.texture)) each(*picture);
   }
+}
+
+std::size_t backdropBytes(float density) {
+  const PixelSize backdrop = pixelsFor(kDesignSize, density);
+  return static_cast<std::size_t>(backdrop.width) * backdrop.height * sizeof(Uint32);
+}
+
+// Its decoding is with the decoder, or done and waiting for the upload.
+bool isWithTheDecoder(const PictureTexture& picture) {
+  return picture.decoding() && picture.decoding()->isHanded();
 }
 
 }  // namespace
@@ -54,9 +48,7 @@ std::shared_ptr<PictureTexture> PictureLoader::load(std::string name, PixelSize 
   // works beside the rest of the launch.
   if (decoder_) {
     picture->markWanted(frame_);
-    loaded_.push_back(picture);
-    awaitingUpload_.push_back(picture);
-    toDecode_.push_back(picture->decoding());
+    pictures_.push_back(picture);
     if (!hasPrepared_) startDecoding();
   }
   return picture;
@@ -79,33 +71,16 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   awaited_.clear();
   // In the order that they are drawn, which puts a backdrop first.
   std::vector<std::shared_ptr<Decoding>> urgent;
+  std::size_t decodedHere = 0;
   forEachPicture(list, [&](PictureTexture& picture) {
-    picture.markWanted(frame_);
-    if (picture.isLetGo()) picture.uploadNow(window_.renderer());
-    // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
-    // drawn again, so they are uploaded ahead like the rest.
-    if (const auto decoding = picture.raiseDensity(density_)) {
-      awaitingUpload_.push_back(
-          std::static_pointer_cast<PictureTexture>(picture.shared_from_this()));
-      urgent.push_back(decoding);
-    }
-    if (picture.isUploaded()) return;
-    if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
-      urgent.push_back(decoding);
-      if (!picture.isReady()) awaited_.push_back(decoding);
-    } else if (!picture.isReady()) {
-      // However long it takes: holding the frame back would cost a whole frame, and more than
-      // uploading any one picture does.
-      picture.uploadNow(window_.renderer());
-    }
-    ready = ready && picture.isReady();
+    ready = readyShown(picture, urgent, decodedHere) && ready;
   });
   // A scene loads all that it may show, and in the order that it was made. What it shows as it is
-  // uncovered goes before the rest, so that a transition need not wait for it.
+  // uncovered goes before the rest, so that a transition need not wait for it; one that was let go
+  // is decoded again ahead, and uploaded as the rest are.
   forEachPicture(hidden, [&](PictureTexture& picture) {
     picture.markWanted(frame_);
-    if (picture.isUploaded()) return;
-    if (const auto decoding = picture.decoding().lock(); !decoding->isFinished()) {
+    if (const auto& decoding = picture.decoding(); decoding && !decoding->isFinished()) {
       urgent.push_back(decoding);
     }
   });
@@ -117,12 +92,62 @@ bool PictureLoader::prepare(const DrawList& list, const DrawList& hidden, PixelS
   } else if (frame_ % kFramesBetweenLettingGo == 0) {
     letGoUnwanted();
   }
-  return ready;
+  if (ready) heldInARow_ = 0;
+  return ready || !hold(list, surface);
 }
 
-void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden,
-                              Clock::time_point deadline) {
+bool PictureLoader::readyShown(PictureTexture& picture,
+                               std::vector<std::shared_ptr<Decoding>>& urgent,
+                               std::size_t& decodedHere) {
+  picture.markWanted(frame_);
+  if (picture.state() == State::kLetGo) {
+    const std::shared_ptr<Decoding>& decoding = picture.decoding();
+    // Any one fits, and one that the decoder has done costs only its upload.
+    const std::size_t bytes = decoding->isFinished() ? 0 : decoding->byteCount();
+    if (bytes > 0 && decodedHere > 0 && decodedHere + bytes > mostDecodedHere()) {
+      urgent.push_back(decoding);
+      awaited_.push_back(decoding);
+      return false;
+    }
+    decodedHere += bytes;
+    picture.uploadNow(window_.renderer());
+  }
+  // Its old pixels are shown until the new ones are in, and those are wanted even if it is not
+  // drawn again, so they are uploaded ahead like the rest.
+  if (const auto decoding = picture.raiseDensity(density_)) urgent.push_back(decoding);
+  if (!picture.isBeingReadied()) return true;
+  if (const auto& decoding = picture.decoding(); !decoding->isFinished()) {
+    urgent.push_back(decoding);
+    if (!picture.canBeDrawnNow()) awaited_.push_back(decoding);
+  } else if (!picture.canBeDrawnNow()) {
+    // However long it takes: holding the frame back would cost a whole frame, and more than
+    // uploading any one picture does.
+    picture.uploadNow(window_.renderer());
+  }
+  return picture.canBeDrawnNow();
+}
+
+bool PictureLoader::hold(const DrawList& list, PixelSize surface) {
+  if (++heldInARow_ > kMostFramesHeld) {
+    prepareWhole(list, surface);
+    return false;
+  }
+  heldFor_.clear();
+  forEachPicture(list, [&](const PictureTexture& picture) {
+    if (picture.state() == State::kLoading) heldFor_.push_back(picture.name());
+  });
+  return true;
+}
+
+void PictureLoader::loadAhead(const DrawList& list, const DrawList& hidden) {
+  // What comes next is uploaded while the frame is drawn and waits to be shown, so that the share
+  // of the frame's time is taken from the wait rather than added to the drawing.
+  const Clock::time_point now = Clock::now();
+  const auto share = std::clamp<Clock::duration>((now - lastLoadAhead_) / kUploadShareOfAFrame,
+                                                 kUploadTimePerFrame, kMostUploadTimePerFrame);
+  lastLoadAhead_ = now;
   if (!decoder_) return;
+  const Clock::time_point deadline = now + share;
   const auto upload = [&](PictureTexture& picture) {
     picture.uploadAhead(window_.renderer(), deadline);
   };
@@ -142,20 +167,16 @@ void PictureLoader::letGoUnwanted(std::optional<std::uint64_t> since) {
     letGo = true;
   }
   const std::size_t most = mostLetGo();
-  std::erase_if(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
-    const auto picture = loaded.lock();
-    if (!picture) return true;
-    if (!picture->isUploaded() || picture->lastWanted() >= wantedSince) return false;
-    if (!picture->isKeptReady() && picture->byteCount() <= most) {
-      picture->letGo();
+  std::erase_if(pictures_,
+                [](const std::weak_ptr<PictureTexture>& gone) { return gone.expired(); });
+  forEachLoaded([&](PictureTexture& picture) {
+    if (picture.state() != State::kWhole || picture.lastWanted() >= wantedSince) return;
+    if (!picture.isKeptReady() && picture.byteCount() <= most) {
+      picture.letGo();
       letGo = true;
-    } else if (isHeldLower(*picture) && !since) {
-      if (const auto decoding = picture->lowerDensity(kHeldDensity)) {
-        awaitingUpload_.push_back(picture);
-        toDecode_.push_back(decoding);
-      }
+    } else if (isHeldLower(picture) && !since) {
+      picture.lowerDensity(kHeldDensity);
     }
-    return false;
   });
 #ifdef __GLIBC__
   // Pixels this small lie among the rest of the heap, which glibc gives back only from its top.
@@ -169,35 +190,43 @@ std::size_t PictureLoader::spareBytes() const {
 }
 
 std::size_t PictureLoader::mostLetGo() const {
-  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
-  return static_cast<std::size_t>(backdrop.width) * backdrop.height * sizeof(Uint32) /
-         kBackdropShareLetGo;
+  return backdropBytes(density_) / kBackdropShareLetGo;
+}
+
+std::size_t PictureLoader::mostDecodedHere() const {
+  return backdropBytes(density_) / kBackdropShareDecodedInAFrame;
 }
 
 bool PictureLoader::isHeldLower(const PictureTexture& picture) const {
   return picture.isKeptReady() && picture.byteCount() > mostLetGo();
 }
 
-bool PictureLoader::hasWorkForLater() const {
-  if (!decoder_) return false;
-  if (spareBackdrop_.texture) return true;
-  // Not one that the last frame showed, or a still screen that shows it would never settle.
-  return std::ranges::any_of(loaded_, [&](const std::weak_ptr<PictureTexture>& loaded) {
+bool PictureLoader::isSettled() const {
+  if (heldInARow_ > 0) return false;
+  if (!decoder_) return true;
+  if (spareBackdrop_.texture) return false;
+  return std::ranges::none_of(pictures_, [&](const std::weak_ptr<PictureTexture>& loaded) {
     const auto picture = loaded.lock();
-    return picture && isHeldLower(*picture) && picture->density() > kHeldDensity &&
-           picture->lastWanted() < frame_;
+    if (!picture) return false;
+    if (picture->isBeingReadied() || isWithTheDecoder(*picture)) return true;
+    // One whole at more pixels than it is held at, once no frame wants it: not one that the last
+    // frame showed, or a still screen that shows it would never settle. One that failed has no
+    // pixels to hold lower.
+    return picture->state() == State::kWhole && isHeldLower(*picture) &&
+           picture->density() > kHeldDensity && picture->lastWanted() < frame_;
   });
 }
 
-bool PictureLoader::isIdle() const {
-  const auto loading = [](const auto& weak) { return !weak.expired(); };
-  return std::ranges::none_of(awaitingUpload_, loading) &&
-         std::ranges::none_of(toDecode_, loading) && std::ranges::none_of(decodingAhead_, loading);
+void PictureLoader::finishDecoding() {
+  forEachLoaded([](const PictureTexture& picture) {
+    if (isWithTheDecoder(picture)) picture.decoding()->finish();
+  });
 }
 
 void PictureLoader::prepareWhole(const DrawList& list, PixelSize surface) {
   raiseDensity(surface);
   readyWhole(list);
+  heldInARow_ = 0;
 }
 
 void PictureLoader::readyWhole(const DrawList& list) {
@@ -213,49 +242,41 @@ void PictureLoader::raiseDensity(PixelSize surface) {
 }
 
 void PictureLoader::hurry(const std::vector<std::shared_ptr<Decoding>>& decodings) {
-  std::vector<std::weak_ptr<Decoding>> first;
-  for (const auto& decoding : decodings) {
-    if (decoding->hurry()) first.emplace_back(decoding);
-  }
-  toDecode_.insert(toDecode_.begin(), first.begin(), first.end());
+  // A frame's own go before those of the frames before it, and among them in the order given.
+  hurried_ += decodings.size();
+  std::uint64_t turn = hurried_;
+  for (const auto& decoding : decodings) decoding->hurry(turn--);
 }
 
 void PictureLoader::startDecoding() {
-  std::erase_if(decodingAhead_,
-                [](const std::weak_ptr<Decoding>& ahead) { return ahead.expired(); });
   std::size_t bytes = 0;
-  for (const auto& ahead : decodingAhead_) {
-    if (const auto decoding = ahead.lock()) bytes += decoding->byteCount();
-  }
-  const PixelSize backdrop = pixelsFor(kDesignSize, density_);
-  const std::size_t budget = kBackdropsDecodedAhead * static_cast<std::size_t>(backdrop.width) *
-                             backdrop.height * sizeof(Uint32);
-  const auto isIn = [](const std::vector<std::weak_ptr<Decoding>>& decodings,
-                       const std::shared_ptr<Decoding>& decoding) {
-    return std::ranges::any_of(
-        decodings, [&](const std::weak_ptr<Decoding>& other) { return other.lock() == decoding; });
+  // Loading or changing, in the order that they were loaded; and those hurried, let go ones too.
+  std::vector<std::shared_ptr<Decoding>> waiting;
+  forEachLoaded([&](const PictureTexture& picture) {
+    const std::shared_ptr<Decoding>& decoding = picture.decoding();
+    if (!decoding) return;
+    if (decoding->isHanded()) {
+      bytes += decoding->byteCount();
+    } else if (!decoding->isFinished() && (picture.isBeingReadied() || decoding->isHurried())) {
+      waiting.push_back(decoding);
+    }
+  });
+  std::ranges::stable_sort(waiting, std::ranges::greater(), &Decoding::hurriedAs);
+  const std::size_t budget = kBackdropsDecodedAhead * backdropBytes(density_);
+  const auto isAwaited = [&](const std::shared_ptr<Decoding>& decoding) {
+    return std::ranges::find(awaited_, decoding) != awaited_.end();
   };
   // Put before the jobs that wait, in the order that they were hurried.
   std::vector<std::function<void()>> first;
   // Once one does not fit, only those that the frame waits for go on, so the rest keep their order.
   bool full = false;
-  for (auto next = toDecode_.begin(); next != toDecode_.end();) {
-    const auto decoding = next->lock();
-    // Gone, finished already, or queued a second time when it was hurried.
-    if (!decoding || decoding->isFinished() || isIn(decodingAhead_, decoding)) {
-      next = toDecode_.erase(next);
-      continue;
-    }
+  for (const auto& decoding : waiting) {
     // Any one picture fits, however large.
     full = full || (bytes > 0 && bytes + decoding->byteCount() > budget);
     if (full && awaited_.empty()) break;
-    if (full && !isIn(awaited_, decoding)) {
-      ++next;
-      continue;
-    }
-    next = toDecode_.erase(next);
+    if (full && !isAwaited(decoding)) continue;
     bytes += decoding->byteCount();
-    decodingAhead_.push_back(decoding);
+    decoding->hand();
     auto job = [wanted = std::weak_ptr(decoding)] {
       if (const auto decoding = wanted.lock()) decoding->finish();
     };
@@ -270,11 +291,8 @@ void PictureLoader::startDecoding() {
 }
 
 void PictureLoader::uploadAhead(Clock::time_point deadline) {
-  std::erase_if(awaitingUpload_, [&](const std::weak_ptr<PictureTexture>& awaiting) {
-    const auto picture = awaiting.lock();
-    if (picture) picture->uploadAhead(window_.renderer(), deadline);
-    return !picture || picture->isUploaded();
-  });
+  forEachLoaded(
+      [&](PictureTexture& picture) { picture.uploadAhead(window_.renderer(), deadline); });
 }
 
 }  // namespace engine::platform

@@ -13,18 +13,6 @@
 namespace engine::platform {
 namespace {
 
-// A fifth of a frame, of an ordinary one at the least. A frame that uploads draws as well, two
-// scenes while a transition is under way, and with a larger share it would stand out as a stall in
-// the fade. Making a large texture cannot be split, and uses up a frame's share by itself.
-constexpr std::chrono::microseconds kUploadTimePerFrame{3300};
-constexpr int kUploadShareOfAFrame = 5;
-// A software rasteriser may take several ordinary frames over a large window, and a share of an
-// ordinary frame would then spread one backdrop over more frames than a fade has. A share of the
-// frames as they go keeps the upload as small a part of each as ever, up to this.
-constexpr std::chrono::microseconds kMostUploadTimePerFrame{20000};
-// Long enough for the pictures of a whole scene to be decoded, and short enough to pass for a
-// pause rather than a hang if they are not.
-constexpr int kMostFramesHeld = 30;
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
 constexpr std::size_t kQuadCorners = 4;
 
@@ -172,22 +160,15 @@ std::optional<std::string> SdlRenderer::saveTarget(Texture& target,
 
 SdlRenderer::Presented SdlRenderer::present(const DrawList& list, const DrawList& hidden) {
   const PixelSize size = outputSize();
-  const bool ready = pictures_.prepare(list, hidden, size);
+  const bool drawn = pictures_.prepare(list, hidden, size);
   growTargets(list);
   Presented presented = Presented::kHeld;
-  if (!ready && ++framesHeldInARow_ <= kMostFramesHeld) {
-    ++framesHeld_;
-  } else {
-    if (!ready) pictures_.prepareWhole(list, size);
+  if (drawn) {
     presented = drawForShowing(list, size) ? Presented::kShown : Presented::kSame;
+  } else {
+    ++framesHeld_;
   }
-  // What comes next is uploaded while the frame is drawn and waits to be shown, so that the share
-  // of the frame's time is taken from the wait rather than added to the drawing.
-  const Clock::time_point now = Clock::now();
-  const auto share = std::clamp<Clock::duration>((now - lastPresent_) / kUploadShareOfAFrame,
-                                                 kUploadTimePerFrame, kMostUploadTimePerFrame);
-  lastPresent_ = now;
-  pictures_.loadAhead(list, hidden, now + share);
+  pictures_.loadAhead(list, hidden);
   return presented;
 }
 
@@ -200,7 +181,6 @@ void SdlRenderer::presentWhole(const DrawList& list) {
 }
 
 bool SdlRenderer::drawForShowing(const DrawList& list, PixelSize size) {
-  framesHeldInARow_ = 0;
   ShownFrame frame(list, size);
   if (frame == shown_) return false;
   SDL_Renderer* renderer = window_.renderer();
@@ -298,10 +278,7 @@ void SdlRenderer::drawParts(const DrawList& list, PixelSize size, std::span<cons
 
 Surface SdlRenderer::shownPixels() { return kept_ && shown_ ? readBack(*kept_) : nullptr; }
 
-bool SdlRenderer::isSettled() const {
-  return shown_ && !drawnToShow_ && framesHeldInARow_ == 0 && pictures_.isIdle() &&
-         !pictures_.hasWorkForLater();
-}
+bool SdlRenderer::isSettled() const { return shown_ && !drawnToShow_ && pictures_.isSettled(); }
 
 void SdlRenderer::finish() {
   // Reading one pixel has to wait for all of them.

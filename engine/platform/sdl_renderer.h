@@ -55,6 +55,8 @@ class SdlRenderer : public Renderer {
   bool isSettled() const;
   // For when the window may have lost what it showed, as when it is uncovered.
   void forgetShownFrame() { shown_.reset(); }
+  // Returns when the pictures that have been handed to the decoder are decoded.
+  void finishDecoding() { pictures_.finishDecoding(); }
   // Returns when everything that has been asked for is drawn.
   void finish();
   // What `present` would show, as 24-bit RGB. Throws `std::runtime_error` if it cannot be drawn.
@@ -69,6 +71,8 @@ class SdlRenderer : public Renderer {
   std::size_t framesShown() const { return framesShown_; }
   // How many frames have left the last one up because their pictures were not ready.
   std::size_t framesHeld() const { return framesHeld_; }
+  // The pictures that the last of those frames was held for and that had never been ready.
+  const std::vector<std::string>& picturesHeldFor() const { return pictures_.picturesHeldFor(); }
   // How many of the frames shown were drawn again only where they differ from the one before.
   std::size_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
   // What the window shows now, as 24-bit RGB; null before the first frame.
@@ -79,8 +83,6 @@ class SdlRenderer : public Renderer {
   virtual void swapWindow();
 
  private:
-  using Clock = PictureTexture::Clock;
-
   // What the window shows: enough to tell whether another frame would look the same.
   struct ShownFrame {
     struct Batch {
@@ -130,7 +132,6 @@ class SdlRenderer : public Renderer {
   PictureLoader pictures_;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::optional<ShownFrame> shown_;
-  Clock::time_point lastPresent_;
   // Frames that change in part are drawn here, so that the next can keep what it does not change.
   // None while frames are drawn whole.
   std::optional<TargetTexture> kept_;
@@ -143,7 +144,6 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Rect> partsToShow_;
   PixelSize drawnSize_;
   std::size_t framesRedrawnInPart_ = 0;
-  int framesHeldInARow_ = 0;
   std::size_t framesShown_ = 0;
   std::size_t framesHeld_ = 0;
   std::vector<SDL_FPoint> positions_;  // Of the list being drawn, in pixels.

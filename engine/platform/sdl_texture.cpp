@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/platform/picture_policy.h"
 
 namespace engine::platform {
 namespace {
@@ -67,28 +68,29 @@ PictureTexture::PictureTexture(std::string name, PixelSize fileSize, StreamSourc
 }
 
 PictureTexture::~PictureTexture() {
-  if (texture_ && isUploaded() && isBackdrop()) spare_ = {std::move(texture_), pixelSize()};
+  if (state_ == State::kWhole && isBackdrop()) spare_ = {std::move(texture_), pixelSize()};
 }
 
 SDL_Texture* PictureTexture::pixelsToDraw() {
   // Reported here and not when it is found out, which depends on how the threads are timed.
-  if (!texture_ && isUploaded()) reportMissingAsset(name());
+  if (state_ == State::kFailed) reportMissingAsset(name());
   return texture_.get();
 }
 
 std::shared_ptr<Decoding> PictureTexture::raiseDensity(float density) {
   const float most = std::min(density, static_cast<float>(kPixelsPerUnit));
-  if (most <= density_) return nullptr;
+  if (state_ == State::kFailed || most <= density_) return nullptr;
   return decodeAt(most);
 }
 
 std::shared_ptr<Decoding> PictureTexture::lowerDensity(float density) {
   const float least = std::max(density, kLeastDensity);
-  if (least >= density_ || !isUploaded() || !texture_) return nullptr;
+  if (state_ != State::kWhole || least >= density_) return nullptr;
   return decodeAt(least);
 }
 
 std::shared_ptr<Decoding> PictureTexture::decodeAt(float density) {
+  if (state_ == State::kWhole) state_ = State::kChanging;
   density_ = density;
   setPixelSize(pixelsFor(size(), density_));
   incoming_.reset();
@@ -98,16 +100,15 @@ std::shared_ptr<Decoding> PictureTexture::decodeAt(float density) {
 }
 
 void PictureTexture::uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline) {
-  if (!isUploaded() && decoding_->isFinished() && Clock::now() < deadline) {
+  if (decoding_ && decoding_->isFinished() && Clock::now() < deadline) {
     upload(renderer, deadline);
   }
 }
 
 void PictureTexture::letGo() {
-  if (!isUploaded() || !texture_) return;
+  if (state_ != State::kWhole) return;
   texture_.reset();
-  rowsUploaded_ = 0;
-  letGo_ = true;
+  state_ = State::kLetGo;
   startDecoding();
 }
 
@@ -118,9 +119,17 @@ void PictureTexture::startDecoding() {
 }
 
 void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) {
-  if (isUploaded()) return;
+  if (!decoding_) return;  // Whole, or failed.
   const std::optional<DecodedPicture>& picture = decoding_->finish();
-  if (picture && !incoming_) {
+  if (!picture) {
+    // A picture that cannot be read shows nothing, even if it could be at a lower density.
+    texture_.reset();
+    incoming_.reset();
+    decoding_.reset();
+    state_ = State::kFailed;
+    return;
+  }
+  if (!incoming_) {
     if (isBackdrop() && spare_.texture && spare_.size == pixelSize()) {
       incoming_ = std::move(spare_.texture);
     } else {
@@ -128,22 +137,21 @@ void PictureTexture::upload(SDL_Renderer* renderer, Clock::time_point deadline) 
     }
     opaque_ = picture->isOpaque();
   }
-
-  // Small enough that the strip that runs past the deadline does not run far past it.
-  constexpr int kRowsInAStrip = 32;
   const auto [width, height] = pixelSize();
   while (incoming_ && rowsUploaded_ < height && Clock::now() < deadline) {
-    const SDL_Rect strip{0, rowsUploaded_, width, std::min(kRowsInAStrip, height - rowsUploaded_)};
+    const SDL_Rect strip{0, rowsUploaded_, width,
+                         std::min(picture_policy::kRowsInAStrip, height - rowsUploaded_)};
     SDL_UpdateTexture(incoming_.get(), &strip, picture->rows(strip.y, strip.h).data(),
                       static_cast<int>(bytesPerRow()));
     rowsUploaded_ += strip.h;
   }
   if (incoming_ && rowsUploaded_ < height) return;
-  // A picture that cannot be read shows nothing, even if it could be at a lower density.
+  // With no texture to be had, it shows nothing, as one that cannot be read.
   texture_ = std::move(incoming_);
+  rowsUploaded_ = 0;
   renewStamp();
   decoding_.reset();
-  letGo_ = false;
+  state_ = texture_ ? State::kWhole : State::kFailed;
 }
 
 void TargetTexture::raiseDensity(SDL_Renderer* renderer, float density) {

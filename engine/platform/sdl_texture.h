@@ -78,9 +78,18 @@ class Decoding {
   std::size_t byteCount() const {
     return static_cast<std::size_t>(wanted_.width) * wanted_.height * sizeof(Uint32);
   }
-  // True the first time only, so that a decoding is put before the others once.
-  bool hurry() { return !hurried_.exchange(true); }
-  bool isHurried() const { return hurried_; }
+  // Puts it before the others that are not hurried. True the first time only.
+  bool hurry(std::uint64_t turn) {
+    if (hurriedAs_ != 0) return false;
+    hurriedAs_ = turn;
+    return true;
+  }
+  bool isHurried() const { return hurriedAs_ != 0; }
+  // Among those hurried, the higher goes first.
+  std::uint64_t hurriedAs() const { return hurriedAs_; }
+  // Given to a decoder thread, which may or may not have begun it.
+  bool isHanded() const { return handed_; }
+  void hand() { handed_ = true; }
 
  private:
   std::shared_ptr<const StreamSource> source_;
@@ -88,7 +97,8 @@ class Decoding {
   PixelSize wanted_;
   std::once_flag once_;
   std::atomic<bool> finished_ = false;
-  std::atomic<bool> hurried_ = false;
+  std::uint64_t hurriedAs_ = 0;  // These two on the main thread alone.
+  bool handed_ = false;
   std::optional<DecodedPicture> picture_;
 };
 
@@ -98,9 +108,28 @@ struct SpareBackdrop {
   PixelSize size;
 };
 
+// A picture from a file, and its life from the moment it is loaded: each state below, and all that
+// moves it from one to the next, is here.
 class PictureTexture : public SdlTexture {
  public:
   using Clock = std::chrono::steady_clock;
+
+  // What moves it on:
+  //   kLoading  -> kWhole     every row of its pixels is uploaded
+  //   kWhole    -> kChanging  `raiseDensity`, or `lowerDensity` for one kept ready
+  //   kChanging -> kWhole     every row at the new density is uploaded
+  //   kWhole    -> kLetGo     `letGo`
+  //   kLetGo    -> kWhole     uploaded again, when a frame wants it
+  //   any       -> kFailed    its file cannot be read at the density wanted
+  // While it is loading or changing, its pixels are decoded, then uploaded a strip at a time; the
+  // density can rise again on the way. A failed picture stays so: nothing moves it on.
+  enum class State {
+    kLoading,   // Nothing to show yet.
+    kWhole,     // Every pixel in, at its density.
+    kChanging,  // Shows its pixels at one density while those of another are readied.
+    kLetGo,     // Gave back its pixels, and shows nothing until it is uploaded again.
+    kFailed,    // Its file cannot be read: it shows nothing, and is named once when drawn.
+  };
 
   // `fileSize` is at the files' density, and the pixels are made at `density`. A software renderer
   // can take several frames over making a texture that fills the screen. So a picture of that size
@@ -111,35 +140,40 @@ class PictureTexture : public SdlTexture {
   PictureTexture& operator=(const PictureTexture&) = delete;
   ~PictureTexture() override;
 
-  // Which after `raiseDensity` may be the pixels of the lower density, until the new ones are in.
+  State state() const { return state_; }
+  // Which while it is changing are the pixels of the old density.
   SDL_Texture* pixelsToDraw() override;
   bool isOpaque() const override { return opaque_; }
-  std::size_t byteCount() const override { return letGo_ ? 0 : SdlTexture::byteCount(); }
+  std::size_t byteCount() const override {
+    return state_ == State::kLetGo ? 0 : SdlTexture::byteCount();
+  }
 
-  // Something can be drawn without waiting: all of the picture, or all of it at a lower density.
-  bool isReady() const { return isUploaded() || texture_; }
+  // A frame can draw it without waiting: whole, changing, or failed for good.
+  bool canBeDrawnNow() const {
+    return state_ == State::kWhole || state_ == State::kChanging || state_ == State::kFailed;
+  }
+  // Has pixels decoded or uploaded for it, as it is loading or changing.
+  bool isBeingReadied() const { return state_ == State::kLoading || state_ == State::kChanging; }
+  // The decoding that readies it, or that would once it is let go. Null when it is whole or
+  // failed. For a worker thread to finish.
+  const std::shared_ptr<Decoding>& decoding() const { return decoding_; }
 
-  // Starts decoding again if the picture has fewer pixels than `density` needs, and then gives the
+  // Readies the pixels of `density`, if the picture has fewer than that needs, and then gives the
   // new decoding. The old pixels are shown until the new ones are in.
   std::shared_ptr<Decoding> raiseDensity(float density);
-  // The opposite, for a picture kept ready that nothing draws for now: decodes it again with the
-  // pixels of `density`, and shows the ones it has until those are in. It is raised again as any
-  // picture is once a frame shows it.
+  // The opposite, for a whole picture kept ready that nothing draws for now: readies it again with
+  // the pixels of `density`, and shows the ones it has until those are in. It is raised again as
+  // any picture is once a frame shows it.
   std::shared_ptr<Decoding> lowerDensity(float density);
   float density() const { return density_; }
-  // For a worker thread to finish. It expires when the texture has no more use for it.
-  std::weak_ptr<Decoding> decoding() const { return decoding_; }
-  bool isDecoded() const { return !decoding_ || decoding_->isFinished(); }
-  // Uploads more of the picture, if it has been decoded, until `deadline` has passed.
+  // Uploads more of a picture that is being readied, or that is let go and was decoded again
+  // ahead, if it has been decoded, until `deadline`.
   void uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline);
   // All of it, decoding it first if no other thread has.
   void uploadNow(SDL_Renderer* renderer) { upload(renderer, Clock::time_point::max()); }
-  bool isUploaded() const { return !decoding_; }
 
-  // Gives back the pixels of a picture that is in, to be decoded again when it is next wanted.
+  // Gives back the pixels of a whole picture, to be decoded again when it is next wanted.
   void letGo();
-  // Since it was let go, and until it is in again.
-  bool isLetGo() const { return letGo_; }
   // The last frame, as the loader counts them, that showed it or was about to.
   std::uint64_t lastWanted() const { return lastWanted_; }
   void markWanted(std::uint64_t frame) { lastWanted_ = frame; }
@@ -150,6 +184,7 @@ class PictureTexture : public SdlTexture {
   void startDecoding();
   void upload(SDL_Renderer* renderer, Clock::time_point deadline);
 
+  State state_ = State::kLoading;
   PixelSize fileSize_;
   std::shared_ptr<const StreamSource> source_;
   float density_;
@@ -158,7 +193,6 @@ class PictureTexture : public SdlTexture {
   TextureHandle incoming_;  // Being uploaded, to replace `texture_` once it is whole.
   int rowsUploaded_ = 0;
   bool opaque_ = false;
-  bool letGo_ = false;
   std::uint64_t lastWanted_ = 0;
 };
 

@@ -51,6 +51,7 @@ void paintInto(RenderTarget& target, Node& node) {
 }
 
 using Rgba = std::array<Uint8, 4>;
+using PictureState = platform::PictureTexture::State;
 
 class RendererTest : public StageTest {
  protected:
@@ -298,7 +299,8 @@ TEST_F(RendererTest, PicturesBeyondWhatMayWaitForUploadAreAllLoadedAhead) {
   // needs: a renderer that stalls once the queue is full never gets there.
   const auto uploaded = [&] {
     return std::all_of(backdrops.begin(), backdrops.end(), [](const Sprite* backdrop) {
-      return dynamic_cast<const platform::PictureTexture&>(*backdrop->texture()).isUploaded();
+      return dynamic_cast<const platform::PictureTexture&>(*backdrop->texture()).state() ==
+             PictureState::kWhole;
     });
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -370,7 +372,8 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   };
   // In real time, because decoding goes on beside the frames.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!(picture(tool).isUploaded() && picture(burst).isUploaded()) &&
+  while (!(picture(tool).state() == PictureState::kWhole &&
+           picture(burst).state() == PictureState::kWhole) &&
          std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
@@ -381,10 +384,10 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   tool.setVisible(false);
   burst.setVisible(false);
   frames(100);
-  EXPECT_FALSE(picture(tool).isLetGo()) << "let go while it may still be wanted";
+  EXPECT_NE(picture(tool).state(), PictureState::kLetGo) << "let go while it may still be wanted";
   frames(200);
-  EXPECT_TRUE(picture(tool).isLetGo());
-  EXPECT_FALSE(picture(burst).isLetGo());
+  EXPECT_EQ(picture(tool).state(), PictureState::kLetGo);
+  EXPECT_NE(picture(burst).state(), PictureState::kLetGo);
   EXPECT_DOUBLE_EQ(game().stats().textureMb, whole - toolMb);
 
   tool.setVisible(true);
@@ -394,6 +397,50 @@ TEST_F(RendererTest, APictureLongUnwantedIsLetGoAndShownAgainAtOnce) {
   EXPECT_THAT(game().picture().at({200, 600}), Is(Color{200, 100, 40}));
   EXPECT_THAT(game().picture().at({600, 600}), Is(Color{40, 100, 200}));
   EXPECT_DOUBLE_EQ(game().stats().textureMb, whole);
+}
+
+// A frame that shows again more pictures that were let go than it can decode itself in a few
+// milliseconds hands the rest to the decoder and is held for them, rather than stretched.
+TEST_F(RendererTest, PicturesLetGoThatComeBackAllAtOnceAreDecodedWithinAFramesBudget) {
+  // Each a little over a tenth of a backdrop, 300 by 225 units.
+  const std::vector<std::string> files{"one.png", "two.png", "three.png"};
+  for (const std::string& file : files) {
+    paint(file, {600, 450}, [](int, int) { return Rgba{200, 100, 40, 255}; });
+  }
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  std::vector<Sprite*> sprites;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    sprites.push_back(&place(scene, files[i], {200 + 300 * static_cast<float>(i), 400}));
+  }
+  const auto picture = [&](std::size_t i) -> const platform::PictureTexture& {
+    return dynamic_cast<const platform::PictureTexture&>(*sprites[i]->texture());
+  };
+  const auto all = [&](PictureState state) {
+    return picture(0).state() == state && picture(1).state() == state &&
+           picture(2).state() == state;
+  };
+  // In real time, because decoding goes on beside the frames.
+  const auto until = [&](PictureState state) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!all(state) && std::chrono::steady_clock::now() < deadline) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  until(PictureState::kWhole);
+  for (Sprite* sprite : sprites) sprite->setVisible(false);
+  frames(300);
+  ASSERT_TRUE(all(PictureState::kLetGo));
+
+  game().stats();  // Counts afresh from here.
+  for (Sprite* sprite : sprites) sprite->setVisible(true);
+  game().frame();
+  EXPECT_EQ(game().stats().framesHeld, 1);
+  until(PictureState::kWhole);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_THAT(game().picture().at({200 + 300 * static_cast<float>(i), 400}),
+                Is(Color{200, 100, 40}));
+  }
 }
 
 // Once a transition begins, what the scene that it leaves did not show is of no more use, while
@@ -412,18 +459,18 @@ TEST_F(RendererTest, AScenesUnshownPicturesAreLetGoAsATransitionLeavesIt) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   const std::vector files{"tool.png", "shown.png", "next.png"};
   while (!std::ranges::all_of(files, [&](const char* file) {
-    return picture(file).isUploaded();
+    return picture(file).state() == PictureState::kWhole;
   }) && std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
-  ASSERT_FALSE(picture("tool.png").isLetGo());
+  ASSERT_NE(picture("tool.png").state(), PictureState::kLetGo);
 
   scenes().replace(std::make_unique<Curtain>(std::move(next)));
   game().frame();
-  EXPECT_TRUE(picture("tool.png").isLetGo());
-  EXPECT_FALSE(picture("shown.png").isLetGo());
-  EXPECT_FALSE(picture("next.png").isLetGo());
+  EXPECT_EQ(picture("tool.png").state(), PictureState::kLetGo);
+  EXPECT_NE(picture("shown.png").state(), PictureState::kLetGo);
+  EXPECT_NE(picture("next.png").state(), PictureState::kLetGo);
 }
 
 // A backdrop that goes leaves its texture for the next, which saves making one in the middle of a
@@ -435,7 +482,7 @@ TEST_F(RendererTest, TheTextureLeftForTheNextBackdropGoesOnceAScreenStaysUp) {
   const auto& picture = dynamic_cast<const platform::PictureTexture&>(*backdrop.texture());
   // In real time, because decoding goes on beside the frames.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!picture.isUploaded() && std::chrono::steady_clock::now() < deadline) {
+  while (picture.isBeingReadied() && std::chrono::steady_clock::now() < deadline) {
     game().frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
@@ -461,7 +508,7 @@ TEST_F(RendererTest, ALargePictureKeptReadyIsHeldSmallerWhileNothingDrawsIt) {
   // In real time, because decoding goes on beside the frames.
   const auto untilUploaded = [&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!picture.isUploaded() && std::chrono::steady_clock::now() < deadline) {
+    while (picture.isBeingReadied() && std::chrono::steady_clock::now() < deadline) {
       game().frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
@@ -482,6 +529,31 @@ TEST_F(RendererTest, ALargePictureKeptReadyIsHeldSmallerWhileNothingDrawsIt) {
   EXPECT_THAT(game().picture().at(kDesignCentre), Is(Color{0, 0, 255}));
   untilUploaded();
   EXPECT_DOUBLE_EQ(game().stats().textureMb, wholeMb);
+}
+
+// The fade's picture damaged past its header: it shows nothing, has no pixels to hold smaller, and
+// so leaves a screen that does not move with nothing more to draw.
+TEST_F(RendererTest, APictureKeptReadyThatCannotBeReadLeavesAStillScreenSettled) {
+  paint("wipe.png", {2048, 1536}, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  std::string& png = files_.back().second;
+  constexpr std::size_t kHeader = 33;  // The signature and the chunk that gives the size.
+  png = png.substr(0, kHeader) + std::string(png.size() - kHeader, 'Z');
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  place(scene, "white.png", {200, 200});
+  Sprite& wipe = place(scene, "wipe.png", kDesignCentre);
+  wipe.texture()->keepReady();
+  wipe.setVisible(false);
+  const auto& picture = dynamic_cast<const platform::PictureTexture&>(*wipe.texture());
+  // In real time, because decoding goes on beside the frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (picture.isBeingReadied() && std::chrono::steady_clock::now() < deadline) {
+    game().frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  ASSERT_EQ(picture.state(), PictureState::kFailed);
+
+  frames(300);  // Long past the time that a picture that could be read would be held smaller.
+  EXPECT_TRUE(game().renderer().isSettled());
 }
 
 TEST_F(RendererTest, PicturesAndTargetsHoldThePixelsThatTheWindowNeedsAndNoMore) {

@@ -94,6 +94,7 @@ struct Driver::State {
 
   // The event counts towards the frame's time.
   void frameAfter(const std::function<void(engine::Input&)>& event) {
+    if (options.draw && options.decodeInTime) renderer.finishDecoding();
     const Stopwatch stopwatch;
     if (event) event(engine.input);
     ++frameCount;
@@ -103,7 +104,10 @@ struct Driver::State {
     if (options.draw && frameCount % options.drawEvery == 0) {
       if (redrawingStillFrames) renderer.forgetShownFrame();
       engine.drawHidden(hiddenList);
-      renderer.present(drawList, hiddenList);
+      if (renderer.present(drawList, hiddenList) == SdlRenderer::Presented::kHeld) {
+        const std::vector<std::string>& pictures = renderer.picturesHeldFor();
+        picturesHeldFor.insert(picturesHeldFor.end(), pictures.begin(), pictures.end());
+      }
       renderer.showDrawn();
       renderer.finish();
     }
@@ -142,6 +146,7 @@ struct Driver::State {
   Stats stats;
   std::size_t framesShownBefore = 0;
   std::size_t framesHeldBefore = 0;
+  std::vector<std::string> picturesHeldFor;
   bool redrawingStillFrames = false;
 };
 
@@ -229,6 +234,10 @@ bool Driver::shot(const std::filesystem::path& file) {
 }
 
 const engine::DrawList& Driver::drawList() const { return state_->drawList; }
+
+std::vector<std::string> Driver::takePicturesHeldFor() {
+  return std::exchange(state_->picturesHeldFor, {});
+}
 
 engine::platform::SdlRenderer& Driver::renderer() { return state_->renderer; }
 

@@ -44,6 +44,10 @@ struct Options {
   int drawEvery = 1;                  // With `draw`, render only one frame in so many.
   // With `draw`, showing a frame waits for the next sixtieth of a second, as a display does.
   bool waitForTheDisplay = false;
+  // With `draw`, each frame waits before it begins for the decoding that the frames before it asked
+  // for, as on a machine whose decoder keeps up with the frames. Then the only frames held for
+  // their pictures are those that show a picture loaded in the same frame.
+  bool decodeInTime = false;
   // With `draw`, the window is opened on the display that the environment names, and shown there.
   bool onTheDisplay = false;
   std::string language = "en";
@@ -95,6 +99,9 @@ class Driver {
   // The figures since the last call.
   Stats stats();
   // For running the desktop host's own loop on the game, in a window that `draw` opens.
+  // With `draw`, the pictures that frames were held for since the last call, once for each frame,
+  // of those that had never been ready.
+  std::vector<std::string> takePicturesHeldFor();
   engine::platform::SdlRenderer& renderer();
   const engine::platform::Window& window() const;
 
