@@ -3,8 +3,9 @@
 // ready by the time a transition uncovers it. A frame asks twice: before it is drawn, whether it
 // can be drawn, and once it is drawn, to ready what waits for later, which then has a share of the
 // frame's time while the frame is drawn and waits to be shown. A small picture that no frame has
-// wanted for a while gives back its pixels, and is decoded again on the spot when a frame wants
-// it. Every number that it goes by is in picture_policy.h; what each picture is, in its `State`.
+// wanted for a while gives back its pixels, and is decoded again when a frame wants it, on the spot
+// as far as the frame's budget goes. Every number that it goes by is in picture_policy.h; what each
+// picture is, in its `State`.
 #pragma once
 
 #include <memory>
