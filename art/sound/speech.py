@@ -80,6 +80,9 @@ TAKES = {
     # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
     # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
     "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
+    # Alone, the /g/ that starts the line is soft and "good" is heard as "the"; after "so" it has its
+    # burst, as in "Gorgeous!".
+    "Good job!": Take("ɡˈʊd dʒˈɒb!", lead="sˌəʊ "),
 }
 
 
