@@ -83,6 +83,9 @@ TAKES = {
     # Alone, the /g/ that starts the line is soft and "good" is heard as "the"; after "so" it has its
     # burst, as in "Gorgeous!".
     "Good job!": Take("ɡˈʊd dʒˈɒb!", lead="sˌəʊ "),
+    # Alone, the /k/ that starts the line is soft and "cool" is heard as "go" or "gold"; after "so"
+    # it has its burst.
+    "Cool shower!": Take("kˈuːl ʃˈaʊə!", lead="sˌəʊ "),
 }
 
 
