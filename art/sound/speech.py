@@ -86,6 +86,11 @@ TAKES = {
     # Alone, the /k/ that starts the line is soft and "cool" is heard as "go" or "gold"; after "so"
     # it has its burst.
     "Cool shower!": Take("kˈuːl ʃˈaʊə!", lead="sˌəʊ "),
+    # Alone, the /g/ that starts it is heard as /p/ or /k/ ("Plim a week", "Climb awake"); after
+    # "welcome to" it is voiced. As one word its middle runs together ("Climowik"); as two, with the
+    # stress of the name, "glimmer" keeps its shape. She draws the vowel before "!" out, so she is
+    # asked to be quick; even so, most listeners hear "wick" nearly as "work" or "wake".
+    "Glimmerwick!": Take("ɡlˈɪmə wˌɪk!", lead="wˈɛlkʌm tə ", length=0.9),
 }
 
 
