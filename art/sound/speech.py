@@ -91,6 +91,9 @@ TAKES = {
     # stress of the name, "glimmer" keeps its shape. She draws the vowel before "!" out, so she is
     # asked to be quick; even so, most listeners hear "wick" nearly as "work" or "wake".
     "Glimmerwick!": Take("ɡlˈɪmə wˌɪk!", lead="wˈɛlkʌm tə ", length=0.9),
+    # Said as one word, "cut" is weak: its vowel dulls and its /t/ runs into "looks", which is heard
+    # as "hair could" or "haircurd". Said as two words, each stressed, both stay whole.
+    "This haircut looks so beautiful!": Take("ðɪs hˈeə kˈʌt lˈʊks sˌəʊ bjˈuːtifəl!"),
 }
 
 
