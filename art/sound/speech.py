@@ -80,6 +80,20 @@ TAKES = {
     # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
     # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
     "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
+    # Alone, the /g/ that starts the line is soft and "good" is heard as "the"; after "so" it has its
+    # burst, as in "Gorgeous!".
+    "Good job!": Take("ɡˈʊd dʒˈɒb!", lead="sˌəʊ "),
+    # Alone, the /k/ that starts the line is soft and "cool" is heard as "go" or "gold"; after "so"
+    # it has its burst.
+    "Cool shower!": Take("kˈuːl ʃˈaʊə!", lead="sˌəʊ "),
+    # Alone, the /g/ that starts it is heard as /p/ or /k/ ("Plim a week", "Climb awake"); after
+    # "welcome to" it is voiced. As one word its middle runs together ("Climowik"); as two, with the
+    # stress of the name, "glimmer" keeps its shape. She draws the vowel before "!" out, so she is
+    # asked to be quick; even so, most listeners hear "wick" nearly as "work" or "wake".
+    "Glimmerwick!": Take("ɡlˈɪmə wˌɪk!", lead="wˈɛlkʌm tə ", length=0.9),
+    # Said as one word, "cut" is weak: its vowel dulls and its /t/ runs into "looks", which is heard
+    # as "hair could" or "haircurd". Said as two words, each stressed, both stay whole.
+    "This haircut looks so beautiful!": Take("ðɪs hˈeə kˈʌt lˈʊks sˌəʊ bjˈuːtifəl!"),
 }
 
 
