@@ -80,6 +80,10 @@ TAKES = {
     # Run on into "please", the glide and the /ə/ of "shower" are swallowed into "shah". Before a
     # comma she says the whole of it, though she hardly stops there. Quickly, as an exclamation.
     "Shower please!": Take("ʃˈaʊə, plˈiːz!", length=0.8, noise=0.667),
+    # Run on into "dryer", her short vowel of "hair" is closed by the /d/: it is heard as "had" or
+    # "har". Before a comma of its own she says the whole of "hair" and does not close it; the
+    # pauses are cut to 0.1 s, so that "hair dryer" still runs on as one thing.
+    "Wow, hair dryer!": Take("wˈaʊ, hˈeə, dɹˈaɪə!", pause=0.1),
 }
 
 
