@@ -84,6 +84,9 @@ TAKES = {
     # "har". Before a comma of its own she says the whole of "hair" and does not close it; the
     # pauses are cut to 0.1 s, so that "hair dryer" still runs on as one thing.
     "Wow, hair dryer!": Take("wˈaʊ, hˈeə, dɹˈaɪə!", pause=0.1),
+    # Read as one word, the /h/ is breath and the vowel short: "Astyl", "Hestyle", "has style".
+    # Before a comma she draws the vowel out, and it is "hair"; the pause is cut to 0.05 s.
+    "Hair style!": Take("hˈeə, stˈaɪl!", pause=0.05),
 }
 
 
