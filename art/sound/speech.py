@@ -87,6 +87,10 @@ TAKES = {
     # Read as one word, the /h/ is breath and the vowel short: "Astyl", "Hestyle", "has style".
     # Before a comma she draws the vowel out, and it is "hair"; the pause is cut to 0.05 s.
     "Hair style!": Take("hˈeə, stˈaɪl!", pause=0.05),
+    # She draws out the last vowel of "color" before the "!" and lets it go on a breath, which is
+    # heard as "call her". Closed on an /r/, as most speakers say the word, it stays one word; a
+    # little quicker, so that the /ʌ/ is not drawn out towards "call".
+    "Eye color!": Take("ˈaɪ kˈʌləɹ!", length=0.9),
 }
 
 
