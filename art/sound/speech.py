@@ -91,6 +91,10 @@ TAKES = {
     # heard as "call her". Closed on an /r/, as most speakers say the word, it stays one word; a
     # little quicker, so that the /ʌ/ is not drawn out towards "call".
     "Eye color!": Take("ˈaɪ kˈʌləɹ!", length=0.9),
+    # Left unstressed, "stick" is weakened until its /t/ is lost: "Lipsac", "Let's take". With the
+    # stress that the second word of a compound keeps, it is said whole; with the voice's own
+    # variation, as an exclamation.
+    "Lipstick!": Take("lˈɪpstˌɪk!", noise=0.667),
 }
 
 
