@@ -94,6 +94,21 @@ TAKES = {
     # Said as one word, "cut" is weak: its vowel dulls and its /t/ runs into "looks", which is heard
     # as "hair could" or "haircurd". Said as two words, each stressed, both stay whole.
     "This haircut looks so beautiful!": Take("ðɪs hˈeə kˈʌt lˈʊks sˌəʊ bjˈuːtifəl!"),
+    # Run on into "dryer", her short vowel of "hair" is closed by the /d/: it is heard as "had" or
+    # "har". Before a comma of its own she says the whole of "hair" and does not close it; the
+    # pauses are cut to 0.1 s, so that "hair dryer" still runs on as one thing.
+    "Wow, hair dryer!": Take("wˈaʊ, hˈeə, dɹˈaɪə!", pause=0.1),
+    # Read as one word, the /h/ is breath and the vowel short: "Astyl", "Hestyle", "has style".
+    # Before a comma she draws the vowel out, and it is "hair"; the pause is cut to 0.05 s.
+    "Hair style!": Take("hˈeə, stˈaɪl!", pause=0.05),
+    # She draws out the last vowel of "color" before the "!" and lets it go on a breath, which is
+    # heard as "call her". Closed on an /r/, as most speakers say the word, it stays one word; a
+    # little quicker, so that the /ʌ/ is not drawn out towards "call".
+    "Eye color!": Take("ˈaɪ kˈʌləɹ!", length=0.9),
+    # Left unstressed, "stick" is weakened until its /t/ is lost: "Lipsac", "Let's take". With the
+    # stress that the second word of a compound keeps, it is said whole; with the voice's own
+    # variation, as an exclamation.
+    "Lipstick!": Take("lˈɪpstˌɪk!", noise=0.667),
 }
 
 
