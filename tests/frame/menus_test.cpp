@@ -221,9 +221,11 @@ TEST_F(MenuTest, RoundFadeIsNeverHeldForTheNextScenesPictures) {
   openMainMenu();
   framesInRealTime(60);
   game().stats();
+  game().takePicturesHeldFor();
   fadeToScene(createChooserScene, kMenuFadeSeconds);
   framesInRealTime(70);
-  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_EQ(game().stats().framesHeld, 0)
+      << "for " << testing::PrintToString(game().takePicturesHeldFor());
   EXPECT_FALSE(shows(kWipe));
 }
 
@@ -236,10 +238,12 @@ TEST_F(MenuTest, TheChoosersPicturesLoadWhilePlayIsPressed) {
   framesInRealTime(40);
   ASSERT_TRUE(shows("play.png")) << "the fade began before the pictures could be looked at";
   game().stats();
+  game().takePicturesHeldFor();
   // The chooser at once, without the half of a fade that would give it time of its own.
   scenes().replace(createChooserScene());
   game().frame();
-  EXPECT_EQ(game().stats().framesHeld, 0);
+  EXPECT_EQ(game().stats().framesHeld, 0)
+      << "for " << testing::PrintToString(game().takePicturesHeldFor());
   EXPECT_TRUE(shows("Level_building.png"));
 }
 
