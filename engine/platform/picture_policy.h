@@ -14,10 +14,13 @@ namespace engine::platform::picture_policy {
 // More threads ready a scene that is cut to a frame sooner, but each keeps a heap of its own that
 // is not given back: at 2560x1600, three held the dress-up 12 MiB above one.
 inline constexpr unsigned kDecoderThreads = 1;
-// Decoded pictures that wait for their upload, counted in backdrops. One keeps the uploads fed, and
-// any more would only pile up in memory while a scene loads beside the one that it replaces. What
-// a frame waits for is decoded whatever the budget, since it is uploaded as soon as it is.
-inline constexpr std::size_t kBackdropsDecodedAhead = 1;
+// Decoded pictures that wait for their upload, counted in backdrops. A backdrop is uploaded a strip
+// at a time, over many frames where the machine is slow, and with room for it alone the scene's
+// small pictures would wait behind it until the frame that shows them is held; room for a second
+// lets them by. Any more would only pile up in memory while a scene loads beside the one that it
+// replaces: the second costs the chain's peak about 2 MiB at 1280x800 and 5 at 2560x1600. What a
+// frame waits for is decoded whatever the budget, since it is uploaded as soon as it is.
+inline constexpr std::size_t kBackdropsDecodedAhead = 2;
 
 // --- Uploading, in the frame's spare time
 

@@ -1,6 +1,7 @@
 // The main menu with its settings panel, the chooser, and the way between them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "Classes/frame/game_scene.h"
 #include "Classes/frame/globals.h"
 #include "Classes/frame/main_scren.h"
+#include "Classes/frame/scenes.h"
 #include "tests/support/stage_test.h"
 
 namespace {
@@ -28,13 +30,44 @@ class MenuTest : public GameTest {
     wait(1.8);
     forgetEvents();
   }
-  // In real time, because pictures are decoded beside the frames.
-  void framesInRealTime(int count) {
+  // In real time, because pictures are decoded beside the frames: each frame is followed by
+  // `pause`, a sixtieth of a second at the least.
+  void framesInRealTime(int count, std::chrono::nanoseconds pause = kSixtieth) {
     for (int frame = 0; frame < count; ++frame) {
       game().frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      std::this_thread::sleep_for(std::max(pause, kSixtieth));
     }
   }
+  // In a window that takes the menu's and the chooser's pictures at their full size.
+  void launchAtFullSize() {
+    launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  }
+  // How long this machine takes to show the chooser straight after the menu, its pictures all
+  // unread, in frames as they come: the time that a test gives them to be readied ahead is a
+  // multiple of that, so that it holds on slow cores and under the sanitizers as on fast ones,
+  // and a loader that leaves them until the chooser shows fails it on any. Launches the game anew.
+  std::chrono::nanoseconds timeToShowTheChooser() {
+    launchAtFullSize();
+    openMainMenu();
+    framesInRealTime(60);
+    const auto start = std::chrono::steady_clock::now();
+    scenes().replace(createChooserScene());
+    game().stats();
+    do {
+      framesInRealTime(1);
+    } while (game().stats().framesHeld > 0);
+    const auto taken = std::chrono::steady_clock::now() - start;
+    launchAtFullSize();
+    return taken;
+  }
+  // The pause after each frame for `count` frames to last `factor` times as long as the chooser
+  // takes to show here, or a sixtieth of a second if that is longer.
+  std::chrono::nanoseconds pauseToReadyTheChooser(int count, int factor = 2) {
+    return std::max<std::chrono::nanoseconds>(factor * timeToShowTheChooser() / count, kSixtieth);
+  }
+
+  static constexpr std::chrono::nanoseconds kSixtieth = std::chrono::milliseconds(16);
+
   Rect background() {
     return spriteOf(screen() == "Main Screen" ? "Main_Background.png" : "Level_Background.png")
         ->box;
@@ -217,25 +250,29 @@ TEST_F(MenuTest, RoundFadeShowsItsPictureFromItsFirstFrame) {
 // In a window that takes the pictures at their full size, the chooser's are decoded and uploaded
 // while the fade closes over the menu, in frames that draw as well.
 TEST_F(MenuTest, RoundFadeIsNeverHeldForTheNextScenesPictures) {
-  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  const int halfOfTheFade = static_cast<int>(kMenuFadeSeconds * 60 / 2);
+  const std::chrono::nanoseconds pause = pauseToReadyTheChooser(halfOfTheFade);
   openMainMenu();
   framesInRealTime(60);
   game().stats();
   game().takePicturesHeldFor();
   fadeToScene(createChooserScene, kMenuFadeSeconds);
-  framesInRealTime(70);
+  framesInRealTime(halfOfTheFade, pause);
+  framesInRealTime(70 - halfOfTheFade);
   EXPECT_EQ(game().stats().framesHeld, 0)
-      << "for " << testing::PrintToString(game().takePicturesHeldFor());
+      << "with " << pause / std::chrono::milliseconds(1) << " ms after each frame, for "
+      << testing::PrintToString(game().takePicturesHeldFor());
   EXPECT_FALSE(shows(kWipe));
 }
 
 // Play pulses for most of a second before the fade starts, and the chooser's pictures decode
 // meanwhile, even in a window that takes them at their full size.
 TEST_F(MenuTest, TheChoosersPicturesLoadWhilePlayIsPressed) {
-  launch({.width = 2560, .height = 1600, .draw = true, .waitForTheDisplay = true});
+  const int pressed = 40;
+  const std::chrono::nanoseconds pause = pauseToReadyTheChooser(pressed);
   openMainMenu();
   tapSprite("play.png");
-  framesInRealTime(40);
+  framesInRealTime(pressed, pause);
   ASSERT_TRUE(shows("play.png")) << "the fade began before the pictures could be looked at";
   game().stats();
   game().takePicturesHeldFor();
@@ -243,7 +280,8 @@ TEST_F(MenuTest, TheChoosersPicturesLoadWhilePlayIsPressed) {
   scenes().replace(createChooserScene());
   game().frame();
   EXPECT_EQ(game().stats().framesHeld, 0)
-      << "for " << testing::PrintToString(game().takePicturesHeldFor());
+      << "with " << pause / std::chrono::milliseconds(1) << " ms after each frame, for "
+      << testing::PrintToString(game().takePicturesHeldFor());
   EXPECT_TRUE(shows("Level_building.png"));
 }
 
