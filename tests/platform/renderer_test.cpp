@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -441,6 +443,41 @@ TEST_F(RendererTest, PicturesLetGoThatComeBackAllAtOnceAreDecodedWithinAFramesBu
     EXPECT_THAT(game().picture().at({200 + 300 * static_cast<float>(i), 400}),
                 Is(Color{200, 100, 40}));
   }
+}
+
+// A picture whose file is damaged while its pixels are given back (the file replaced on the disk
+// as the game runs) fails when it comes back: it shows nothing, and the screen settles.
+TEST_F(RendererTest, APictureLetGoWhoseFileIsDamagedMeanwhileFailsAndTheScreenSettles) {
+  paint("tool.png", {600, 450}, [](int, int) { return Rgba{200, 100, 40, 255}; });
+  Layer& scene = open({.width = 1280, .height = 800, .draw = true});
+  Sprite& tool = place(scene, "tool.png", {400, 400});
+  const auto& picture = dynamic_cast<const platform::PictureTexture&>(*tool.texture());
+  const auto until = [&](const std::function<bool()>& done) {
+    // In real time, because decoding goes on beside the frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      game().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  until([&] { return picture.state() == PictureState::kWhole; });
+  tool.setVisible(false);
+  frames(300);
+  ASSERT_EQ(picture.state(), PictureState::kLetGo);
+
+  const std::string png = files_.back().second;
+  constexpr std::size_t kHeader = 33;  // The signature and the chunk that gives the size.
+  const std::filesystem::path file = assetFolder() / "tool.png";
+  std::filesystem::remove(file);  // It may be a link to the file that the test wrote.
+  std::ofstream(file, std::ios::binary)
+      << png.substr(0, kHeader) + std::string(png.size() - kHeader, 'Z');
+  ASSERT_THAT(takeMissingAssets(), testing::IsEmpty());
+  tool.setVisible(true);
+  until([&] { return picture.state() != PictureState::kLetGo; });
+  EXPECT_EQ(picture.state(), PictureState::kFailed);
+  frames(300);
+  EXPECT_TRUE(game().renderer().isSettled());
+  EXPECT_THAT(takeMissingAssets(), testing::ElementsAre("tool.png"));
 }
 
 // Once a transition begins, what the scene that it leaves did not show is of no more use, while
